@@ -18,7 +18,6 @@ public:
     MsgValue(const char* text) : m_text{text != nullptr ? text : ""} {}
     MsgValue(std::string_view text) : m_text{text} {}
     MsgValue(std::string text) : m_text{std::move(text)} {}
-    MsgValue(const std::string& text) : m_text{text} {}
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     MsgValue(T number) : m_text{std::to_string(number)}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "commands/terminal_log.h"
+#include "model/game_state.h"
+#include "platform/clock.h"
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+
+namespace qm {
+
+// What a zoom change answers: no error and ok, or the refusal.
+struct UiScaleResult {
+    std::optional<std::string> error{};
+    bool ok{false};
+};
+
+// The state shared by the router, its command families and the controller.
+class CommandContext {
+public:
+    explicit CommandContext(GameState state, const Clock& clock = defaultClock());
+
+    // The live game; a reset replaces it whole.
+    GameState state;
+    TerminalLog log{};
+    // The crop id (or "beehive") a click on an empty plot plants or places.
+    std::optional<std::string> selectedSeed{};
+    std::string view{"garden"};
+    std::string shopMode{"buy"};
+    std::string toolsMode{"buy"};
+    std::string kitchenMode{"cook"};
+    std::int64_t uiScale{100};
+
+    // Hooks installed by boot and the controller; an absent hook is skipped.
+    std::function<void()> onRefresh{};
+    std::function<std::future<bool>(const GameState&)> onSave{};
+    std::function<std::future<bool>()> onWipe{};
+    std::function<void(std::int64_t)> onScale{};
+    std::function<void()> onLang{};
+
+    // Milliseconds since the epoch: every "now" of a command comes from here.
+    [[nodiscard]] std::int64_t clock() const { return m_clock->nowMs(); }
+    void setClock(const Clock& clock) { m_clock = &clock; }
+
+    // Saves the state and waits for the store's answer (false when no hook or it failed).
+    bool save();
+    // Deletes the stored game and waits for the store's answer.
+    bool wipe();
+    // A change of the game: start its save without waiting, then redraw.
+    void refresh();
+    [[nodiscard]] UiScaleResult setUiScale(std::int64_t percent);
+    [[nodiscard]] std::int64_t getUiScale() const { return uiScale; }
+
+    [[nodiscard]] static bool isAllowedUiScale(std::int64_t percent);
+
+private:
+    static const Clock& defaultClock();
+
+    const Clock* m_clock;
+};
+
+} // namespace qm

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/defs.h"
+
+namespace qm {
+
+// Tools and consumables, in the tool shop's order.
+[[nodiscard]] const OrderedTable<ItemDef>& items();
+[[nodiscard]] const std::vector<std::string>& itemIds();
+
+// The weathers, in roll order (weights sum to 100).
+[[nodiscard]] const OrderedTable<WeatherDef>& weatherDefs();
+[[nodiscard]] const std::vector<std::string>& weatherIds();
+
+} // namespace qm
