@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// Asks the website's "/version.json" whether a newer version than ours exists.
+// Blocking: run it off the UI thread. Every failure answers nothing.
+[[nodiscard]] std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl,
+                                                           std::int64_t timeoutMs = 6000);
+
+// The trimmed "version" text of a JSON object body; nothing for anything else.
+[[nodiscard]] std::optional<std::string> parseRemoteVersion(std::string_view body);
+
+// "v1.2.0-beta" → 1, 2, 0: a part that is no number counts as 0.
+[[nodiscard]] std::vector<std::int64_t> versionParts(std::string_view text);
+
+// 1 when `remote` is newer than `current`, −1 when older, 0 when the same.
+[[nodiscard]] int compareVersions(std::string_view remote, std::string_view current);
+
+} // namespace qm

@@ -1,0 +1,88 @@
+#include "state/update_check.h"
+#include "support/loopback_http_server.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using testing::LoopbackHttpServer;
+
+TEST(UpdateCheck, VersionParts)
+{
+    const std::pair<const char*, std::vector<std::int64_t>> cases[] = {
+        {"1.1.0", {1, 1, 0}},     {" v1.2.0-beta ", {1, 2, 0}}, {"V2", {2}},        {"1.x.3", {1, 0, 3}},
+        {"1.1.0+build.7", {1, 1, 0}}, {"", {0}},               {"1..2", {1, 0, 2}}, {"vv1", {0}},
+    };
+    for (const auto& [text, parts] : cases) EXPECT_EQ(versionParts(text), parts) << text;
+}
+
+TEST(UpdateCheck, CompareVersions_AgainstOurs)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"1.1", 0},     {"1.1.0", 0},   {"v1.0.9", -1}, {"1.1.1", 1}, {"v1.2.0-beta", 1},
+        {"1.1.0.1", 1}, {"2", 1},       {"0.9.99", -1}, {"garbage", -1},
+    };
+    for (const auto& [remote, expected] : cases) EXPECT_EQ(compareVersions(remote, "1.1.0"), expected) << remote;
+}
+
+TEST(UpdateCheck, ParseRemoteVersion)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {R"({"version": " 1.2.0 "})", "1.2.0"},
+        {R"({"version": ""})", std::nullopt},
+        {R"({"version": "   "})", std::nullopt},
+        {R"({"version": 2})", std::nullopt},
+        {R"(["1.2.0"])", std::nullopt},
+        {"not json", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [body, expected] : cases) EXPECT_EQ(parseRemoteVersion(body), expected) << body;
+}
+
+struct ServerCase {
+    int status;
+    std::string body;
+    std::optional<std::string> expected;
+};
+
+TEST(UpdateCheck, FetchNewerVersion_FromARealLoopbackServer)
+{
+    const ServerCase cases[] = {
+        {200, R"({"version":"1.2.0"})", "1.2.0"},
+        {200, R"({"version":"1.1.0"})", std::nullopt},
+        {404, R"({"version":"9.0.0"})", std::nullopt},
+        {200, "<html>not json</html>", std::nullopt},
+        {200, R"({"version":""})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        LoopbackHttpServer server{LoopbackHttpServer::reply(c.status, c.body)};
+        EXPECT_EQ(fetchNewerVersion(server.url(), 3000), c.expected) << c.status << " " << c.body;
+        const std::string request = server.lastRequest();
+        EXPECT_EQ(request.rfind("GET /version.json HTTP/1.1\r\n", 0), 0U) << request;
+        EXPECT_NE(request.find("Accept: application/json\r\n"), std::string::npos) << request;
+    }
+}
+
+TEST(UpdateCheck, FetchNewerVersion_SilentServerGivesNothingWithinTheLimit)
+{
+    LoopbackHttpServer server{""};
+    EXPECT_EQ(fetchNewerVersion(server.url(), 300), std::nullopt);
+}
+
+TEST(UpdateCheck, FetchNewerVersion_NobodyListening)
+{
+    std::string url;
+    {
+        LoopbackHttpServer gone{LoopbackHttpServer::reply(200, "{}")};
+        url = gone.url();
+    }
+    EXPECT_EQ(fetchNewerVersion(url, 1000), std::nullopt);
+}
+
+} // namespace
+} // namespace qm
