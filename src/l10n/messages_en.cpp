@@ -384,6 +384,9 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"boot_status_wait", "{emoji} {name} · next quest in {dur}"},
     {"boot_save_file", "save: file · plant from stock · dig: confirm or click again"},
     {"boot_update", "update {version} · {url}"},
+    {"boot_save_restored", "save file unreadable — kept as {name} · restored the last good save"},
+    {"boot_save_unreadable", "save file unreadable — kept as {name} · new field"},
+    {"boot_save_locked", "another Quillmoss is running on this save — close it first"},
 
     // Quest labels
     {"quest_harvest", "Harvest {name} {n}×"},

@@ -386,6 +386,9 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_status_wait", "{emoji} {name} · następne zadanie za {dur}"},
     {"boot_save_file", "zapis: plik · sadź z zapasu · kopanie: confirm lub kliknij ponownie"},
     {"boot_update", "aktualizacja {version} · {url}"},
+    {"boot_save_restored", "plik zapisu nieczytelny — zachowany jako {name} · przywrócono ostatni dobry zapis"},
+    {"boot_save_unreadable", "plik zapisu nieczytelny — zachowany jako {name} · nowe pole"},
+    {"boot_save_locked", "inny Quillmoss już działa na tym zapisie — najpierw go zamknij"},
 
     // Quest labels
     {"quest_harvest", "Zbierz {name} {n}×"},

@@ -1,0 +1,596 @@
+#include "state/file_persist_store.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "state/atomic_file.h"
+#include "state/game_state_json.h"
+#include "state/memory_persist_store.h"
+#include "state/persist_store_io.h"
+#include "state/write_queue.h"
+#include "support/file_ops_double.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_random.h"
+#include "support/store_fixture.h"
+
+namespace qm {
+namespace {
+
+using nlohmann::ordered_json;
+using test::FileOpsDouble;
+using test::FileStep;
+using test::kStoreNow;
+using test::readText;
+using test::ScriptedRandom;
+using test::seededNewGame;
+using test::writeText;
+
+namespace fs = std::filesystem;
+
+GameState gameWithCredits(std::int64_t credits)
+{
+    GameState state = seededNewGame();
+    state.credits = credits;
+    return state;
+}
+
+// A saved file as the store writes it, with the given game and meta.
+std::string rootText(const std::optional<GameState>& game, const std::optional<ordered_json>& meta)
+{
+    ordered_json root = ordered_json::object();
+    if (game) root["game-state"] = serializeGameState(*game);
+    if (meta) root["meta"] = *meta;
+    return root.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+// Loads with a generator that fails the test if reading a saved field rolls anything.
+std::optional<GameState> loadExactly(PersistStore& store, std::int64_t now = kStoreNow)
+{
+    ScriptedRandom noDraws;
+    return store.loadGameState(now, noDraws);
+}
+
+// --- replacing a file ---------------------------------------------------------------
+
+class AtomicFileTest : public test::TempHomeTest {};
+
+TEST_F(AtomicFileTest, Write_ReplacesTheWholeFileAndLeavesNoTemporaryFile)
+{
+    const fs::path target = home() / "save.json";
+    writeText(target, std::string(4096, 'o'));
+
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_FALSE(fs::exists(tempPathFor(target)));
+}
+
+TEST_F(AtomicFileTest, StepFailsBeforeTheRename_OldFileByteIdenticalTempRemovedNextWriteSucceeds)
+{
+    const std::string old = "{\n  \"game-state\": {\"credits\": 5}\n}";
+    for (const FileStep step : {FileStep::openTemp, FileStep::write, FileStep::fsyncTemp, FileStep::closeTemp,
+                                FileStep::rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const fs::path target = home() / "save.json";
+        writeText(target, old);
+        FileOpsDouble ops;
+        ops.failOnce(step);
+
+        EXPECT_FALSE(writeFileAtomically(target, std::string(10000, 'n'), ops));
+        EXPECT_EQ(readText(target), old);
+        EXPECT_FALSE(fs::exists(tempPathFor(target)));
+
+        ASSERT_TRUE(writeFileAtomically(target, "afresh", ops));
+        EXPECT_EQ(readText(target), "afresh");
+    }
+}
+
+TEST_F(AtomicFileTest, DirectorySyncFails_NewFileInPlaceButTheWriteIsNotConfirmed)
+{
+    const fs::path target = home() / "save.json";
+    writeText(target, "old");
+    FileOpsDouble ops;
+    ops.failOnce(FileStep::fsyncDir);
+
+    EXPECT_FALSE(writeFileAtomically(target, "new", ops));
+    EXPECT_EQ(readText(target), "new");
+    EXPECT_FALSE(fs::exists(tempPathFor(target)));
+}
+
+// --- the writer thread -----------------------------------------------------------------
+
+TEST(WriteQueueTest, FailingAndThrowingJobs_AnswerOnlyTheirOwnCallerAndLaterJobsRun)
+{
+    std::vector<int> ran;
+    WriteQueue queue;
+    auto first = queue.enqueue([&] { ran.push_back(1); return false; });
+    auto second = queue.enqueue([&]() -> bool { ran.push_back(2); throw std::runtime_error{"disk"}; });
+    auto third = queue.enqueue([&] { ran.push_back(3); return true; });
+
+    EXPECT_FALSE(first.get());
+    EXPECT_FALSE(second.get());
+    EXPECT_TRUE(third.get());
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(WriteQueueTest, Destroyed_WhileJobsWait_EveryQueuedJobStillRuns)
+{
+    std::vector<int> ran;
+    std::promise<void> release;
+    std::promise<void> started;
+    std::thread releaser;
+    {
+        WriteQueue queue;
+        static_cast<void>(queue.enqueue([&] {
+            started.set_value();
+            release.get_future().wait();
+            ran.push_back(1);
+            return true;
+        }));
+        started.get_future().wait();
+        static_cast<void>(queue.enqueue([&] { ran.push_back(2); return true; }));
+        static_cast<void>(queue.enqueue([&] { ran.push_back(3); return true; }));
+        // Lets the first job finish only once the queue is being torn down.
+        releaser = std::thread{[&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{30});
+            release.set_value();
+        }};
+    }
+    releaser.join();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+// --- the file store --------------------------------------------------------------------
+
+class FilePersistStoreTest : public test::TempHomeTest {
+protected:
+    [[nodiscard]] std::unique_ptr<FilePersistStore> storeWith(FileOps& ops)
+    {
+        fs::create_directories(supportDir());
+        return std::make_unique<FilePersistStore>(saveFile(), m_clock, std::nullopt, ops);
+    }
+
+    testing::FixedClock m_clock{kStoreNow + 5000};
+};
+
+TEST_F(FilePersistStoreTest, OpenPersistStore_HomeSet_FileUnderHomeAndDirectoryCreated)
+{
+    ASSERT_FALSE(fs::exists(supportDir()));
+
+    const OpenedStore opened = openPersistStore(m_clock);
+
+    ASSERT_EQ(opened.opening, StoreOpening::file);
+    const auto* store = dynamic_cast<const FilePersistStore*>(opened.store.get());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->file().string(),
+              home().string() + "/Library/Application Support/Quillmoss/quillmoss-state-v11.json");
+    EXPECT_TRUE(fs::is_directory(supportDir()));
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+TEST_F(FilePersistStoreTest, OpenPersistStore_HomeUnset_UsesTheTemporaryDirectory)
+{
+    ::unsetenv("HOME");
+    const char* previousTmp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTmp = previousTmp ? std::optional<std::string>{previousTmp} : std::nullopt;
+    ::setenv("TMPDIR", home().c_str(), 1);
+
+    const OpenedStore opened = openPersistStore(m_clock);
+
+    if (savedTmp) {
+        ::setenv("TMPDIR", savedTmp->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    ASSERT_EQ(opened.opening, StoreOpening::file);
+    EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), saveFile());
+}
+
+TEST_F(FilePersistStoreTest, OpenPersistStore_DirectoryCannotBeCreated_FallsBackToMemory)
+{
+    // A file where a directory has to go: no user, root included, can create under it.
+    writeText(home() / "Library", "not a directory");
+
+    const OpenedStore opened = openPersistStore(m_clock);
+
+    ASSERT_EQ(opened.opening, StoreOpening::memoryFallback);
+    ASSERT_NE(dynamic_cast<MemoryPersistStore*>(opened.store.get()), nullptr);
+    EXPECT_TRUE(opened.store->saveGameState(gameWithCredits(3)).get());
+    EXPECT_EQ(loadExactly(*opened.store)->credits, 3);
+}
+
+TEST_F(FilePersistStoreTest, OpenPersistStore_AnotherProcessHoldsTheSave_ThatOneIsToldLocked)
+{
+    // The answer of openPersistStore in a child process, as its exit status.
+    const auto openInChild = [this] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const OpenedStore opened = openPersistStore(m_clock);
+            ::_exit(static_cast<int>(opened.opening));
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    {
+        const OpenedStore mine = openPersistStore(m_clock);
+        ASSERT_EQ(mine.opening, StoreOpening::file);
+
+        EXPECT_EQ(openInChild(), static_cast<int>(StoreOpening::locked));
+    }
+    EXPECT_EQ(openInChild(), static_cast<int>(StoreOpening::file));
+}
+
+TEST_F(FilePersistStoreTest, OpenPersistStore_SecondOpenInThisProcess_LockedWithoutAStore)
+{
+    const OpenedStore first = openPersistStore(m_clock);
+    ASSERT_EQ(first.opening, StoreOpening::file);
+
+    const OpenedStore second = openPersistStore(m_clock);
+
+    EXPECT_EQ(second.opening, StoreOpening::locked);
+    EXPECT_EQ(second.store, nullptr);
+}
+
+TEST_F(FilePersistStoreTest, TwoSavesWithAMetaSaveBetween_ThreeWholeWritesInCallOrder)
+{
+    FileOpsDouble ops;
+    const GameState first = gameWithCredits(10);
+    const GameState second = gameWithCredits(20);
+    const ordered_json meta = {{"locale", "pl"}};
+    {
+        auto store = storeWith(ops);
+        static_cast<void>(store->saveGameState(first));
+        static_cast<void>(store->saveMeta(meta));
+        EXPECT_TRUE(store->saveGameState(second).get());
+    }
+
+    EXPECT_EQ(ops.replacedTexts(),
+              (std::vector<std::string>{rootText(first, std::nullopt), rootText(first, meta), rootText(second, meta)}));
+    EXPECT_EQ(readText(saveFile()), rootText(second, meta));
+}
+
+TEST_F(FilePersistStoreTest, SaveGameState_StateChangedRightAfterTheRequest_FileHoldsTheRequestedState)
+{
+    FileOpsDouble ops;
+    ops.holdFirstOpen();
+    auto store = storeWith(ops);
+    auto meta = store->saveMeta({{"locale", "en"}});
+    ops.waitAtGate();
+
+    GameState live = gameWithCredits(10);
+    auto saved = store->saveGameState(live);
+    live.credits = 999;
+    live.slots.clear();
+    ops.openGate();
+
+    EXPECT_TRUE(meta.get());
+    EXPECT_TRUE(saved.get());
+    const ordered_json root = ordered_json::parse(readText(saveFile()), nullptr, false);
+    ASSERT_TRUE(root.is_object());
+    EXPECT_EQ(root.value("game-state", ordered_json{}), serializeGameState(gameWithCredits(10)));
+    EXPECT_EQ(root.value("meta", ordered_json{}), (ordered_json{{"locale", "en"}}));
+}
+
+TEST_F(FilePersistStoreTest, SaveFailsPartWay_OnlyThatCallerFailsFileUnchangedNextSaveWrites)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    ASSERT_TRUE(store->saveGameState(gameWithCredits(1)).get());
+    const std::string before = readText(saveFile());
+
+    ops.failOnce(FileStep::write);
+    auto failing = store->saveGameState(gameWithCredits(2));
+    auto next = store->saveGameState(gameWithCredits(3));
+
+    EXPECT_FALSE(failing.get());
+    EXPECT_TRUE(next.get());
+    EXPECT_EQ(ops.replacedTexts().size(), 2U);
+    EXPECT_EQ(ops.replacedTexts().front(), before);
+    EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(3), std::nullopt));
+    EXPECT_FALSE(fs::exists(tempPathFor(saveFile())));
+}
+
+TEST_F(FilePersistStoreTest, SaveFailsAtFsync_PreviousSaveStaysByteIdentical)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    ASSERT_TRUE(store->saveGameState(gameWithCredits(1)).get());
+    const std::string before = readText(saveFile());
+
+    ops.failOnce(FileStep::fsyncTemp);
+    EXPECT_FALSE(store->saveGameState(gameWithCredits(2)).get());
+
+    EXPECT_EQ(readText(saveFile()), before);
+    EXPECT_FALSE(fs::exists(tempPathFor(saveFile())));
+}
+
+TEST_F(FilePersistStoreTest, Wipe_WithAndWithoutMeta_RewritesOrDeletesTheFile)
+{
+    struct Case {
+        const char* name;
+        std::optional<ordered_json> meta;
+    };
+    for (const Case& c : {Case{"meta kept", ordered_json{{"locale", "pl"}, {"theme", "moss"}}},
+                          Case{"game only", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        FileOpsDouble ops;
+        auto store = storeWith(ops);
+        writeText(saveFile(), rootText(gameWithCredits(4), c.meta));
+
+        EXPECT_TRUE(store->wipeGameState().get());
+
+        if (c.meta) {
+            EXPECT_EQ(readText(saveFile()), rootText(std::nullopt, c.meta));
+            EXPECT_EQ(store->loadMeta(), *c.meta);
+        } else {
+            EXPECT_FALSE(fs::exists(saveFile()));
+        }
+        EXPECT_EQ(loadExactly(*store), std::nullopt);
+    }
+}
+
+TEST_F(FilePersistStoreTest, Wipe_NoFile_Succeeds)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+
+    EXPECT_TRUE(store->wipeGameState().get());
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+TEST_F(FilePersistStoreTest, SavedGame_LoadsBackEqual)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    const GameState game = seededNewGame(11);
+    ASSERT_TRUE(store->saveGameState(game).get());
+
+    EXPECT_EQ(loadExactly(*store), game);
+}
+
+TEST_F(FilePersistStoreTest, LoadMeta_MissingFileOrNoMetaOrMetaNotAnObject_EmptyObject)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    EXPECT_EQ(store->loadMeta(), ordered_json::object());
+
+    writeText(saveFile(), rootText(gameWithCredits(1), std::nullopt));
+    EXPECT_EQ(store->loadMeta(), ordered_json::object());
+
+    writeText(saveFile(), R"({"meta": ["pl"]})");
+    EXPECT_EQ(store->loadMeta(), ordered_json::object());
+}
+
+TEST_F(FilePersistStoreTest, SaveMeta_NotAnObject_RefusedAndFileUntouched)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    writeText(saveFile(), rootText(gameWithCredits(1), ordered_json{{"locale", "pl"}}));
+    const std::string before = readText(saveFile());
+
+    EXPECT_FALSE(store->saveMeta(ordered_json::array({"pl"})).get());
+    EXPECT_EQ(readText(saveFile()), before);
+}
+
+TEST_F(FilePersistStoreTest, Destroyed_WithSavesQueued_EverySaveIsWrittenFirst)
+{
+    FileOpsDouble ops;
+    ops.holdFirstOpen();
+    std::thread opener;
+    {
+        auto store = storeWith(ops);
+        static_cast<void>(store->saveGameState(gameWithCredits(1)));
+        ops.waitAtGate();
+        static_cast<void>(store->saveMeta({{"locale", "pl"}}));
+        static_cast<void>(store->saveGameState(gameWithCredits(3)));
+        // Lets the first write through only once the store is closing.
+        opener = std::thread{[&ops] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{30});
+            ops.openGate();
+        }};
+    }
+    opener.join();
+    EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(3), ordered_json{{"locale", "pl"}}));
+}
+
+// --- an unreadable save and the backup ---------------------------------------------------
+
+class SaveRecoveryTest : public FilePersistStoreTest {
+protected:
+    [[nodiscard]] fs::path keptFile(std::int64_t stamp) const
+    {
+        return supportDir() / ("quillmoss-state-v11.json.unreadable-" + std::to_string(stamp));
+    }
+    [[nodiscard]] fs::path backupFile() const { return supportDir() / "quillmoss-state-v11.json.bak"; }
+
+    // Loads the save once through a fresh store, as a boot does.
+    std::optional<GameState> boot(SaveRecovery* recovery = nullptr)
+    {
+        auto store = storeWith(posixFileOps());
+        std::optional<GameState> state = loadExactly(*store);
+        if (recovery) *recovery = store->lastRecovery();
+        return state;
+    }
+};
+
+TEST_F(SaveRecoveryTest, UnreadableSaveWithoutBackup_KeptAsItWasUnderANewNameNoGame)
+{
+    const std::vector<std::string> unreadable = {
+        "{\"game-state\": {\"credits\": 4", // cut off mid-write by something else
+        "[]",
+        "42",
+        "\xff\xfe garbage",
+        R"({"game-state": {"credits": 4, "slots": [1, 2, 3]}, "meta": {"locale": "pl"}})",
+        R"({"game-state": 7})",
+    };
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text);
+        fs::remove_all(supportDir());
+        fs::create_directories(supportDir());
+        writeText(saveFile(), text);
+
+        SaveRecovery recovery;
+        EXPECT_EQ(boot(&recovery), std::nullopt);
+
+        EXPECT_EQ(recovery, (SaveRecovery{SaveRecovery::Kind::keptUnreadable, keptFile(kStoreNow).filename()}));
+        EXPECT_EQ(readText(keptFile(kStoreNow)), text);
+        EXPECT_FALSE(fs::exists(saveFile()));
+        EXPECT_FALSE(fs::exists(backupFile()));
+    }
+}
+
+TEST_F(SaveRecoveryTest, MissingBlankOrMetaOnlySave_NoGameAndNothingMoved)
+{
+    for (const std::optional<std::string>& text : std::vector<std::optional<std::string>>{
+             std::nullopt, "", " \n\t  ", R"({"meta": {"locale": "pl"}})"}) {
+        SCOPED_TRACE(text.value_or("(missing)"));
+        fs::remove_all(supportDir());
+        fs::create_directories(supportDir());
+        if (text) writeText(saveFile(), *text);
+
+        SaveRecovery recovery;
+        EXPECT_EQ(boot(&recovery), std::nullopt);
+
+        EXPECT_EQ(recovery, SaveRecovery{});
+        EXPECT_EQ(std::distance(fs::directory_iterator{supportDir()}, fs::directory_iterator{}), text ? 1 : 0);
+    }
+}
+
+TEST_F(SaveRecoveryTest, GoodSaveLoaded_BecomesTheBackupByteForByte)
+{
+    fs::create_directories(supportDir());
+    const std::string good = rootText(seededNewGame(3), ordered_json{{"locale", "pl"}});
+    writeText(saveFile(), good);
+
+    EXPECT_EQ(boot(), seededNewGame(3));
+
+    EXPECT_EQ(readText(backupFile()), good);
+}
+
+TEST_F(SaveRecoveryTest, UnreadableSaveWithBackup_KeptAsItWasAndTheLastGoodSaveRestored)
+{
+    fs::create_directories(supportDir());
+    const std::string good = rootText(seededNewGame(3), ordered_json{{"locale", "pl"}});
+    writeText(saveFile(), good);
+    ASSERT_TRUE(boot().has_value());
+    const std::string broken = good.substr(0, good.size() / 2);
+    writeText(saveFile(), broken);
+
+    SaveRecovery recovery;
+    const std::optional<GameState> restored = boot(&recovery);
+
+    EXPECT_EQ(restored, seededNewGame(3));
+    EXPECT_EQ(recovery, (SaveRecovery{SaveRecovery::Kind::restoredBackup, keptFile(kStoreNow).filename()}));
+    EXPECT_EQ(readText(keptFile(kStoreNow)), broken);
+    EXPECT_EQ(readText(saveFile()), good);
+    EXPECT_EQ(readText(backupFile()), good);
+}
+
+TEST_F(SaveRecoveryTest, BadBackupToo_NewGameAndTheBadBackupNeverReplacesAnything)
+{
+    fs::create_directories(supportDir());
+    writeText(saveFile(), "not json");
+    writeText(backupFile(), R"({"game-state": {"slots": []}})");
+
+    SaveRecovery recovery;
+    EXPECT_EQ(boot(&recovery), std::nullopt);
+
+    EXPECT_EQ(recovery.kind, SaveRecovery::Kind::keptUnreadable);
+    EXPECT_FALSE(fs::exists(saveFile()));
+    EXPECT_EQ(readText(backupFile()), R"({"game-state": {"slots": []}})");
+}
+
+TEST_F(SaveRecoveryTest, KeptNameAlreadyTaken_NextFreeMillisecondUsedAndTheOldOneUntouched)
+{
+    fs::create_directories(supportDir());
+    writeText(keptFile(kStoreNow), "earlier");
+    writeText(saveFile(), "later");
+
+    SaveRecovery recovery;
+    static_cast<void>(boot(&recovery));
+
+    EXPECT_EQ(recovery.keptAs, keptFile(kStoreNow + 1).filename());
+    EXPECT_EQ(readText(keptFile(kStoreNow)), "earlier");
+    EXPECT_EQ(readText(keptFile(kStoreNow + 1)), "later");
+}
+
+TEST_F(SaveRecoveryTest, SaveFileCannotBeMovedAside_NothingEverWritesOverIt)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    writeText(saveFile(), "{broken");
+    ops.failOnce(FileStep::rename);
+
+    EXPECT_EQ(loadExactly(*store), std::nullopt);
+    EXPECT_EQ(store->lastRecovery(), (SaveRecovery{SaveRecovery::Kind::keptUnreadable, "quillmoss-state-v11.json"}));
+    EXPECT_FALSE(store->saveGameState(gameWithCredits(1)).get());
+    EXPECT_FALSE(store->wipeGameState().get());
+    EXPECT_EQ(readText(saveFile()), "{broken");
+}
+
+TEST_F(SaveRecoveryTest, SaveBrokenWhileRunning_WriterMovesItAsideBeforeWriting)
+{
+    FileOpsDouble ops;
+    auto store = storeWith(ops);
+    writeText(saveFile(), "[\"scribbled over\"]");
+
+    EXPECT_TRUE(store->saveGameState(gameWithCredits(8)).get());
+
+    // The writer names it with the store's clock.
+    EXPECT_EQ(readText(keptFile(kStoreNow + 5000)), "[\"scribbled over\"]");
+    EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(8), std::nullopt));
+}
+
+// --- the in-memory store -----------------------------------------------------------------
+
+TEST(MemoryPersistStoreTest, MetaSaved_LoadedCopyChangedByTheCaller_StoreKeepsItsOwn)
+{
+    MemoryPersistStore store;
+    ASSERT_TRUE(store.saveMeta({{"locale", "pl"}}).get());
+
+    ordered_json copy = store.loadMeta();
+    EXPECT_EQ(copy, (ordered_json{{"locale", "pl"}}));
+    copy["locale"] = "en";
+    copy["extra"] = 1;
+
+    EXPECT_EQ(store.loadMeta(), (ordered_json{{"locale", "pl"}}));
+}
+
+TEST(MemoryPersistStoreTest, SaveMeta_ReplacesTheWholeMap)
+{
+    MemoryPersistStore store;
+    ASSERT_TRUE(store.saveMeta({{"locale", "pl"}, {"theme", "moss"}}).get());
+    ASSERT_TRUE(store.saveMeta({{"locale", "en"}}).get());
+
+    EXPECT_EQ(store.loadMeta(), (ordered_json{{"locale", "en"}}));
+}
+
+TEST(MemoryPersistStoreTest, SaveLoadWipe_GameComesBackThenIsGone)
+{
+    MemoryPersistStore store;
+    EXPECT_EQ(loadExactly(store), std::nullopt);
+
+    GameState game = seededNewGame(5);
+    ASSERT_TRUE(store.saveGameState(game).get());
+    game.credits = 1; // the kept document is a copy taken at the save
+    EXPECT_EQ(loadExactly(store), seededNewGame(5));
+
+    ASSERT_TRUE(store.wipeGameState().get());
+    EXPECT_EQ(loadExactly(store), std::nullopt);
+}
+
+} // namespace
+} // namespace qm

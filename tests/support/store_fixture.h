@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/default_state.h"
+#include "l10n/l10n.h"
+#include "model/game_state.h"
+#include "platform/random.h"
+
+namespace qm::test {
+
+inline constexpr std::int64_t kStoreNow = 1'700'000'000'000;
+
+// Chance that repeats from run to run: the same seed gives the same field.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint64_t seed = 7) : m_engine{seed} {}
+    [[nodiscard]] double nextDouble() override { return std::uniform_real_distribution<double>{0.0, 1.0}(m_engine); }
+    [[nodiscard]] std::int64_t nextInt(std::int64_t n) override
+    {
+        if (n < 1) return 0;
+        return std::uniform_int_distribution<std::int64_t>{0, n - 1}(m_engine);
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// A new game that is the same every time for the same seed.
+inline GameState seededNewGame(std::uint64_t seed = 7, std::int64_t now = kStoreNow)
+{
+    SeededRandom random{seed};
+    return createDefaultState(now, random);
+}
+
+inline std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in{path, std::ios::binary};
+    return std::string{std::istreambuf_iterator<char>{in}, {}};
+}
+
+inline void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out{path, std::ios::binary | std::ios::trunc};
+    out << text;
+}
+
+// Every test gets a HOME of its own in a fresh temporary directory, English
+// texts, and its environment and language back afterwards.
+class TempHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmoss-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+        if (const char* home = std::getenv("HOME")) m_previousHome = home;
+        ::setenv("HOME", m_home.c_str(), 1);
+        m_previousLang = L10n::lang();
+        L10n::setLang(AppLang::en);
+    }
+
+    void TearDown() override
+    {
+        L10n::setLang(m_previousLang);
+        if (m_previousHome) {
+            ::setenv("HOME", m_previousHome->c_str(), 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+
+    [[nodiscard]] const std::filesystem::path& home() const { return m_home; }
+    [[nodiscard]] std::filesystem::path supportDir() const
+    {
+        return m_home / "Library" / "Application Support" / "Quillmoss";
+    }
+    [[nodiscard]] std::filesystem::path saveFile() const { return supportDir() / "quillmoss-state-v11.json"; }
+
+private:
+    std::filesystem::path m_home{};
+    std::optional<std::string> m_previousHome{};
+    AppLang m_previousLang{AppLang::en};
+};
+
+} // namespace qm::test
