@@ -164,9 +164,10 @@ TEST_F(CommandRouterTest, OtherVerb_DropsPendingSilently)
                                                  "garden view", "not found: frob", "nothing to confirm"}));
 }
 
-TEST_F(CommandRouterTest, PendingSurvivesOnlyResetWipeDigAndRm)
+TEST_F(CommandRouterTest, PendingSurvivesAnUnconfirmedResetAndABareDig)
 {
-    for (const char* verb : {"reset", "wipe", "dig", "rm", "RM"}) {
+    for (const char* verb : {"reset", "dig", "rm", "RM"}) {
+        router.setResetArmed(false);
         askDig(4);
         router.run(verb, false);
         EXPECT_TRUE(router.pendingConfirm().has_value()) << verb;
@@ -193,15 +194,14 @@ TEST_F(CommandRouterTest, ConfirmAction_MayAskAgain)
 
 TEST_F(CommandRouterTest, ResetArmed_KeptOnlyByResetAndWipe)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"reset", true}, {"wipe", true}, {"dig", false}, {"rm", false}, {"garden", false},
-        {"y", false},    {"cancel", false}, {"nonsense", false},
-    };
-    for (const auto& [verb, keeps] : cases) {
+    for (const char* verb : {"dig", "rm", "garden", "y", "cancel", "nonsense"}) {
         router.setResetArmed(true);
         router.run(verb, false);
-        EXPECT_EQ(router.resetArmed(), keeps) << verb;
+        EXPECT_FALSE(router.resetArmed()) << verb;
     }
+    router.setResetArmed(false);
+    router.run("reset", false);
+    EXPECT_TRUE(router.resetArmed());
 }
 
 TEST_F(CommandRouterTest, UnknownVerb_ChangesNothingAndSavesNothing)

@@ -1,5 +1,14 @@
 #include "commands/command_router.h"
 
+#include "commands/autocomplete.h"
+#include "commands/economy_commands.h"
+#include "commands/economy_reports.h"
+#include "commands/garden_commands.h"
+#include "commands/help.h"
+#include "commands/kitchen_commands.h"
+#include "commands/system_commands.h"
+#include "commands/weather_quest_commands.h"
+
 #include "l10n/l10n.h"
 #include "l10n/text_case.h"
 
@@ -48,6 +57,12 @@ void showGarden(CommandRouter& router, CommandArgs /*args*/)
     router.log(L10n::m()("view_garden"), "dim");
 }
 
+// The harvest command with its own fresh generator for the bumper roll.
+void harvest(CommandRouter& router, CommandArgs args)
+{
+    cmdHarvest(router, args);
+}
+
 void clearLog(CommandRouter& router, CommandArgs /*args*/)
 {
     router.ctx().log.clear();
@@ -60,8 +75,35 @@ struct VerbRoute {
 
 // Verbs and their aliases, tried in this order.
 const std::vector<VerbRoute> kVerbRoutes{
+    VerbRoute{{"help", "?"}, &runHelp},
+    VerbRoute{{"shop", "store", "apt"}, &cmdShop},
+    VerbRoute{{"tools", "tool", "gear"}, &cmdTools},
+    VerbRoute{{"forecast", "weathercal"}, &cmdForecast},
+    VerbRoute{{"kitchen"}, &cmdKitchen},
+    VerbRoute{{"cook", "recipe"}, &cmdCook},
+    VerbRoute{{"claim"}, &cmdClaim},
+    VerbRoute{{"serve", "order"}, &cmdServe},
+    VerbRoute{{"buy"}, &cmdBuy},
+    VerbRoute{{"sell"}, &cmdSell},
+    VerbRoute{{"inv", "inventory", "i"}, &cmdInv},
     VerbRoute{{"garden", "field"}, &showGarden},
+    VerbRoute{{"stats", "status", "ls", "ps"}, &cmdStats},
+    VerbRoute{{"weather"}, &cmdWeather},
+    VerbRoute{{"soil", "dirt", "ground"}, &cmdSoil},
+    VerbRoute{{"quest", "quests", "contract"}, &cmdQuest},
     VerbRoute{{"clear", "cls"}, &clearLog},
+    VerbRoute{{"plant", "p"}, &cmdPlant},
+    VerbRoute{{"dig", "rm"}, &cmdDig},
+    VerbRoute{{"hive", "beehive", "ul"}, &cmdHive},
+    VerbRoute{{"water", "w"}, &cmdWater},
+    VerbRoute{{"fert", "fertilizer", "f"}, &cmdFert},
+    VerbRoute{{"spray", "pest"}, &cmdSpray},
+    VerbRoute{{"shoo", "hand", "swat"}, &cmdShoo},
+    VerbRoute{{"harvest", "h", "crop"}, &harvest},
+    VerbRoute{{"zoom", "scale", "appsize", "size"}, &cmdZoom},
+    VerbRoute{{"author", "about"}, &cmdAuthor},
+    VerbRoute{{"lang", "language", "język"}, &cmdLang},
+    VerbRoute{{"reset", "wipe", "newgame"}, &cmdReset},
 };
 
 } // namespace
@@ -110,6 +152,11 @@ void CommandRouter::run(std::string_view line, bool echo)
         return;
     }
     log(L10n::m()("not_found", {{"cmd", verb}}), "error");
+}
+
+std::optional<std::string> CommandRouter::autocomplete(std::string_view text)
+{
+    return qm::autocomplete(*this, text);
 }
 
 void CommandRouter::log(std::string text, std::string_view style)

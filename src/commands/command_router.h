@@ -34,6 +34,8 @@ public:
 
     // Interprets one command line; refusals are log lines, never exceptions.
     void run(std::string_view line, bool echo);
+    // Tab completion: the completed line, or nothing (candidates go to the log).
+    [[nodiscard]] std::optional<std::string> autocomplete(std::string_view text);
 
     // What the command families share.
     [[nodiscard]] CommandContext& ctx() { return m_ctx; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_lang.h"
+#include "l10n/help_line.h"
 #include "l10n/tr.h"
 
 #include <cstdint>
@@ -39,6 +40,11 @@ public:
     [[nodiscard]] std::string questServe(std::int64_t n) const;
     [[nodiscard]] std::string questDig(std::int64_t n) const;
     [[nodiscard]] std::string questWater(std::int64_t n) const;
+
+    // The help page for a topic word in this catalog's language; the level page is
+    // built from the farmer's progress. An unknown word answers with two hint lines.
+    [[nodiscard]] HelpPage helpTopic(std::string_view topic, std::int64_t into, std::int64_t level, bool maxed,
+                                     std::int64_t need) const;
 
     // The two shipped catalogs; Polish falls back to English.
     [[nodiscard]] static const GameMessages& english();

@@ -1,0 +1,217 @@
+#include "commands/economy_reports.h"
+
+#include "config/plants.h"
+#include "config/recipes.h"
+#include "config/soils.h"
+#include "config/upgrades.h"
+#include "config/weather_items.h"
+#include "game/farmer.h"
+#include "game/garden.h"
+#include "game/grow.h"
+#include "game/inventory.h"
+#include "game/kitchen.h"
+#include "game/quests.h"
+#include "game/slot_args.h"
+#include "game/upgrades.h"
+#include "game/weather_forecast.h"
+#include "l10n/catalog.h"
+#include "l10n/l10n.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+namespace {
+
+// Pads to a width in characters (not bytes), so Polish names line up too.
+std::string padRight(std::string text, std::size_t width)
+{
+    // Count every byte that starts a UTF-8 sequence.
+    const auto chars = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    if (chars < width) text.append(width - chars, ' ');
+    return text;
+}
+
+// The soil and mood emojis of a plot; an unknown soil reads as loam, an
+// unknown mood as fresh.
+std::string soilAndMoodEmoji(const PlotSlot& slot)
+{
+    const SoilDef* soil = soilDefs().find(slot.soilId);
+    const SoilMoodDef* mood = moodDefs().find(slot.moodId);
+    return (soil != nullptr ? soil : soilDefs().find("loam"))->emoji +
+           (mood != nullptr ? mood : moodDefs().find("fresh"))->emoji;
+}
+
+// Pests count as present until a hand shoo of them has run out.
+bool pestsStay(const PlotSlot& slot, std::int64_t now)
+{
+    return slot.pest && !(slot.shooUntil && *slot.shooUntil <= now);
+}
+
+void logObstacleRow(CommandRouter& router, const PlotSlot& slot, std::int64_t n)
+{
+    const GameMessages& m = L10n::m();
+    const ObstacleDef* obstacle = getObstacle(slot);
+    if (obstacle == nullptr) return;
+    const std::string name = obstacleName(obstacle->id);
+    // A placed hive cannot be dug, only blasted.
+    if (obstacle->id == "beehive") {
+        router.log(m("hive_stats_row", {{"n", n}, {"emoji", obstacle->emoji}, {"name", name}}), "warning");
+        return;
+    }
+    router.log(m("stats_obstacle_row",
+                 {{"n", n}, {"emoji", obstacle->emoji}, {"name", name}, {"cost", obstacle->clearCost}}),
+               "warning");
+}
+
+void logPlantRow(CommandRouter& router, const GameState& state, std::int64_t index, std::int64_t now)
+{
+    const GameMessages& m = L10n::m();
+    const PlotSlot& slot = state.slots[static_cast<std::size_t>(index)];
+    const std::string plantId = slot.plantId.value_or("");
+    const PlantDef* plant = plants().find(plantId);
+    const bool ready = slotProgress(state, index, now) >= 1.0;
+    const bool pests = pestsStay(slot, now);
+
+    const std::int64_t plantedAt = slot.plantedAt.value_or(now);
+    const std::string status = ready ? m("stats_ready") : formatDur(effectiveGrowMs(state, index) -
+                                                                   static_cast<double>(now - plantedAt));
+    std::string tags;
+    if (pests) tags += "🐛";
+    if (slot.shooUntil && *slot.shooUntil > now) tags += "✋";
+    if (slot.fert) tags += "🧴";
+    if (hasCompanion(state, index)) tags += "🤝";
+    if (hasHiveNeighbor(state, index)) tags += "🐝";
+    tags += soilAndMoodEmoji(slot);
+
+    router.log(m("stats_plant_row", {{"n", index + 1},
+                                     {"emoji", plant != nullptr ? plant->emoji : std::string{}},
+                                     {"name", plantName(plantId)},
+                                     {"status", status},
+                                     {"tags", " " + tags}}),
+               ready ? "success" : (pests ? "warning" : "dim"));
+}
+
+} // namespace
+
+void cmdInv(CommandRouter& router, CommandArgs /*args*/)
+{
+    CommandContext& ctx = router.ctx();
+    GameState& state = ctx.state;
+    const GameMessages& m = L10n::m();
+    ctx.view = "inv";
+    router.log(m("header_inventory"), "system");
+    router.log(m("inv_balance", {{"credits", state.credits}, {"level", farmerLevel(state)}}), "success");
+
+    const std::vector<std::string> crops = ownedStockIds(state);
+    if (!crops.empty()) router.log(m("inv_plants"), "dim");
+    for (const std::string& id : crops) {
+        const PlantDef& plant = *plants().find(id);
+        router.log(m("inv_row_plant", {{"emoji", plant.emoji},
+                                       {"id", padRight(id, 11)},
+                                       {"count", stockCount(state, id)},
+                                       {"buy", plant.buyPrice},
+                                       {"sell", plant.sellPrice}}),
+                   "dim");
+    }
+
+    std::vector<Bag::Entry> tools = state.inventory.items.entries();
+    std::sort(tools.begin(), tools.end(), [](const Bag::Entry& a, const Bag::Entry& b) { return a.first < b.first; });
+    if (!tools.empty()) router.log(m("inv_tools"), "dim");
+    for (const auto& [id, count] : tools) {
+        const ItemDef* item = items().find(id);
+        router.log(m("inv_row_tool", {{"emoji", item != nullptr ? item->emoji : std::string{}},
+                                      {"name", padRight(itemName(id), 12)},
+                                      {"count", count}}),
+                   "dim");
+    }
+
+    bool upgradesShown = false;
+    for (const std::string& id : upgradeIds()) {
+        const std::int64_t tier = upgradeTier(state, id);
+        if (tier <= 0) continue;
+        if (!upgradesShown) router.log(m("inv_upgrades"), "dim");
+        upgradesShown = true;
+        router.log(m("inv_row_upgrade", {{"emoji", upgrades().find(id)->emoji},
+                                         {"name", padRight(upgradeName(id), 12)},
+                                         {"tier", tier},
+                                         {"reli", upgradeStatusLabel(id, tier)}}),
+                   "dim");
+    }
+
+    const std::vector<std::string> dishes = ownedPantryIds(state);
+    if (!dishes.empty()) router.log(m("inv_dishes"), "dim");
+    for (const std::string& id : dishes) {
+        const RecipeDef& recipe = *recipes().find(id);
+        router.log(m("inv_row_dish", {{"emoji", recipe.emoji},
+                                      {"name", padRight(recipeName(id), 14)},
+                                      {"count", pantryCount(state, id)},
+                                      {"pay", customerPayPerDish(recipe)}}),
+                   "dim");
+    }
+
+    // Upgrades are gear, not goods: they do not make the bags non-empty.
+    if (crops.empty() && tools.empty() && dishes.empty()) router.log(m("inv_empty"), "dim");
+    router.log(m("inv_selected", {{"id", ctx.selectedSeed.value_or(m("inv_none"))}}), "dim");
+}
+
+void cmdStats(CommandRouter& router, CommandArgs /*args*/)
+{
+    CommandContext& ctx = router.ctx();
+    GameState& state = ctx.state;
+    const GameMessages& m = L10n::m();
+    const std::int64_t now = ctx.clock();
+    const WeatherDef& weather = weatherInfo(state, now);
+    // May draw the next quest; it is written with the next save.
+    const std::optional<QuestState> quest = ensureQuest(state, now);
+    const XpProgress xp = xpProgress(state);
+
+    const std::string xpText = xp.maxed ? m("stats_xp_max") : m("stats_xp", {{"into", xp.into}, {"need", xp.need}});
+    router.log(m("stats_line", {{"emoji", weather.emoji},
+                                {"name", weatherName(weather.id)},
+                                {"level", xp.level},
+                                {"xp", xpText},
+                                {"credits", state.credits},
+                                {"rep", state.kitchenRep}}),
+               "system");
+    if (quest) {
+        router.log(m("stats_quest", {{"progress", quest->progress},
+                                     {"need", quest->need},
+                                     {"label", quest->label},
+                                     {"reward", quest->reward},
+                                     {"xp", quest->xpReward}}),
+                   "dim");
+    } else {
+        const auto wait = static_cast<double>(std::max<std::int64_t>(0, state.questReadyAt - now));
+        router.log(m("stats_quest_wait", {{"dur", formatDur(wait)}}), "dim");
+    }
+
+    const auto countType = [&state](SlotType type) {
+        return std::count_if(state.slots.begin(), state.slots.end(),
+                             [type](const PlotSlot& slot) { return slot.type == type; });
+    };
+    router.log(m("stats_field", {{"growing", countType(SlotType::plant)},
+                                 {"empty", countType(SlotType::empty)},
+                                 {"harvested", state.harvested},
+                                 {"kinds", ownedStockIds(state).size()}}),
+               "dim");
+    router.log(m("stats_kitchen", {{"served", state.stats.served},
+                                   {"left", state.stats.leftHungry},
+                                   {"rep", state.kitchenRep},
+                                   {"cooked", state.stats.cooked},
+                                   {"burned", state.stats.burned}}),
+               "dim");
+
+    for (std::size_t i = 0; i < state.slots.size(); ++i) {
+        const auto index = static_cast<std::int64_t>(i);
+        const PlotSlot& slot = state.slots[i];
+        if (slot.type == SlotType::obstacle) logObstacleRow(router, slot, index + 1);
+        if (slot.type == SlotType::plant) logPlantRow(router, state, index, now);
+    }
+}
+
+} // namespace qm

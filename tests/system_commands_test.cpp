@@ -1,0 +1,248 @@
+#include "commands/system_commands.h"
+
+#include "config/build_settings.h"
+#include "support/system_commands_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using test::SystemHarness;
+
+class SystemCommandsTest : public test::SystemCommandsFixture {};
+
+std::int64_t obstacleCount(const GameState& state)
+{
+    return std::count_if(state.slots.begin(), state.slots.end(),
+                         [](const PlotSlot& plot) { return plot.type == SlotType::obstacle; });
+}
+
+struct ResetCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool armedBefore;
+    bool resets;
+};
+
+TEST_F(SystemCommandsTest, Reset_ConfirmationWordOrArmedFlag_DecidesBetweenArmingAndResetting)
+{
+    const std::vector<ResetCase> cases{
+        {"bare", {}, false, false},
+        {"yes", {"yes"}, false, true},
+        {"--yes", {"--yes"}, false, true},
+        {"-y", {"-y"}, false, true},
+        {"YES is case-sensitive", {"YES"}, false, false},
+        {"y is no reset word", {"y"}, false, false},
+        {"--YES", {"--YES"}, false, false},
+        {"yes only counts first", {"now", "yes"}, false, false},
+        {"armed bare", {}, true, true},
+        {"armed with junk", {"maybe"}, true, true},
+    };
+    for (const ResetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemHarness run;
+        run.router.setResetArmed(c.armedBefore);
+        cmdReset(run.router, c.args);
+        EXPECT_EQ(run.wasReset(), c.resets);
+        if (c.resets) {
+            EXPECT_FALSE(run.router.resetArmed());
+        } else {
+            EXPECT_TRUE(run.router.resetArmed());
+            EXPECT_EQ(run.texts(), std::vector<std::string>{"WIPE all progress? type reset yes"});
+            EXPECT_EQ(run.styles(), std::vector<std::string>{"warning"});
+            EXPECT_EQ(run.state().credits, 999);
+            EXPECT_TRUE(run.hookCalls.empty());
+        }
+    }
+}
+
+TEST_F(SystemCommandsTest, Reset_Confirmed_WipesThenSavesTheNewFieldThenRedraws)
+{
+    h.clock.set(test::kWorldNow + 5000);
+    cmdReset(h.router, std::vector<std::string>{"yes"});
+
+    // The wipe still saw the old game; the one save carries the new one.
+    EXPECT_EQ(h.hookCalls, (std::vector<std::string>{"wipe credits=999", "save", "refresh"}));
+    ASSERT_EQ(h.savedStates.size(), 1U);
+    EXPECT_EQ(h.savedStates.front(), h.state());
+}
+
+TEST_F(SystemCommandsTest, Reset_Confirmed_StartsANewGameAtNow)
+{
+    h.clock.set(test::kWorldNow + 5000);
+    cmdReset(h.router, std::vector<std::string>{"yes"});
+
+    const GameState& fresh = h.state();
+    EXPECT_EQ(fresh.credits, 28);
+    EXPECT_EQ(fresh.slots.size(), 24U);
+    EXPECT_EQ(obstacleCount(fresh), 9);
+    EXPECT_EQ(fresh.lastActiveAt, test::kWorldNow + 5000);
+    EXPECT_EQ(fresh.weather.nextAt, test::kWorldNow + 5000 + 300000);
+    EXPECT_EQ(fresh.inventory.stock, (Bag{{"grass", 6}, {"clover", 2}, {"carrot", 1}}));
+    ASSERT_TRUE(fresh.quest.has_value());
+    EXPECT_NE(fresh.quest->id, "q1");
+}
+
+TEST_F(SystemCommandsTest, Reset_Confirmed_ClearsSelectionQuestionViewAndLog_KeepsSettings)
+{
+    h.ctx.selectedSeed = "carrot";
+    h.ctx.view = "kitchen";
+    h.ctx.shopMode = "sell";
+    h.ctx.toolsMode = "upgrades";
+    h.ctx.kitchenMode = "counter";
+    h.ctx.uiScale = 150;
+    h.router.log("older line", "dim");
+    h.router.askConfirm("clear @3?", [] {}, 2, false);
+
+    cmdReset(h.router, std::vector<std::string>{"-y"});
+
+    EXPECT_FALSE(h.ctx.selectedSeed.has_value());
+    EXPECT_FALSE(h.router.pendingConfirm().has_value());
+    EXPECT_EQ(h.ctx.view, "garden");
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"save wiped — new field"});
+    EXPECT_EQ(h.styles(), std::vector<std::string>{"success"});
+    EXPECT_EQ(h.ctx.shopMode, "sell");
+    EXPECT_EQ(h.ctx.toolsMode, "upgrades");
+    EXPECT_EQ(h.ctx.kitchenMode, "counter");
+    EXPECT_EQ(h.ctx.uiScale, 150);
+}
+
+TEST_F(SystemCommandsTest, Reset_WithoutHooks_StillStartsOver)
+{
+    h.ctx.onWipe = nullptr;
+    h.ctx.onSave = nullptr;
+    h.ctx.onRefresh = nullptr;
+    cmdReset(h.router, std::vector<std::string>{"--yes"});
+    EXPECT_TRUE(h.wasReset());
+}
+
+TEST_F(SystemCommandsTest, Reset_InPolish_ArmsAndWipesInPolish)
+{
+    L10n::setLang(AppLang::pl);
+    cmdReset(h.router, {});
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"WYMAZAĆ cały postęp? wpisz reset yes"});
+    cmdReset(h.router, {});
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"zapis wymazany — nowe pole"});
+    EXPECT_EQ(h.state().credits, 28);
+}
+
+TEST_F(SystemCommandsTest, Lang_StatusWords_ReportTheLanguageAndPersistIt)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"?"}, std::vector<std::string>{"status"}}) {
+        SCOPED_TRACE(args.empty() ? "alone" : args.front());
+        SystemHarness run;
+        cmdLang(run.router, args);
+        EXPECT_EQ(L10n::lang(), AppLang::en);
+        EXPECT_EQ(run.texts(), std::vector<std::string>{"language: English (en) · options: en pl"});
+        EXPECT_EQ(run.styles(), std::vector<std::string>{"success"});
+        EXPECT_EQ(run.hookCalls, (std::vector<std::string>{"lang en", "refresh"}));
+    }
+}
+
+TEST_F(SystemCommandsTest, Lang_UnknownWord_AnswersErrorAndTouchesNothing)
+{
+    for (const std::string word : {"eng", "STATUS", "de"}) {
+        SCOPED_TRACE(word);
+        SystemHarness run;
+        cmdLang(run.router, std::vector<std::string>{word});
+        EXPECT_EQ(L10n::lang(), AppLang::en);
+        EXPECT_EQ(run.texts(), std::vector<std::string>{"unknown language \"" + word + "\" — try: lang en|pl"});
+        EXPECT_EQ(run.styles(), std::vector<std::string>{"error"});
+        EXPECT_TRUE(run.hookCalls.empty());
+        EXPECT_EQ(run.state().quest->label, "Harvest Carrot 4×");
+    }
+}
+
+TEST_F(SystemCommandsTest, Lang_CapitalPL_SwitchesAndRelabelsTheQuestInPolish)
+{
+    cmdLang(h.router, std::vector<std::string>{"PL"});
+
+    EXPECT_EQ(L10n::lang(), AppLang::pl);
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"język → polski (pl)"});
+    EXPECT_EQ(h.styles(), std::vector<std::string>{"success"});
+    EXPECT_EQ(h.state().quest->label, "Zbierz Marchew 4×");
+    // The language is saved after the switch, then the screen redrawn; no game save.
+    EXPECT_EQ(h.hookCalls, (std::vector<std::string>{"lang pl", "refresh"}));
+}
+
+TEST_F(SystemCommandsTest, Lang_BackToEnglishFromPolish_ConfirmsInEnglish)
+{
+    L10n::setLang(AppLang::pl);
+    cmdLang(h.router, std::vector<std::string>{"english"});
+    EXPECT_EQ(L10n::lang(), AppLang::en);
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"language → English (en)"});
+    EXPECT_EQ(h.state().quest->label, "Harvest Carrot 4×");
+}
+
+TEST_F(SystemCommandsTest, Lang_WithoutQuest_SwitchesAnyway)
+{
+    h.state().quest.reset();
+    cmdLang(h.router, std::vector<std::string>{"pl"});
+    EXPECT_EQ(L10n::lang(), AppLang::pl);
+    EXPECT_FALSE(h.state().quest.has_value());
+}
+
+struct ZoomCase {
+    std::vector<std::string> args;
+    std::string text;
+    std::string style;
+    std::int64_t scaleAfter;
+};
+
+TEST_F(SystemCommandsTest, Zoom_Arguments_ReportSetOrRefuse)
+{
+    const std::string status = "zoom 100% · options: 100 125 150 175";
+    const std::string usage = "usage: zoom 100|125|150|175";
+    const std::vector<ZoomCase> cases{
+        {{}, status, "system", 100},
+        {{"?"}, status, "system", 100},
+        {{"status"}, status, "system", 100},
+        {{"125%"}, "zoom → 125%", "success", 125},
+        {{"1%2%5"}, "zoom → 125%", "success", 125},
+        {{"175", "now"}, "zoom → 175%", "success", 175},
+        {{"100"}, "zoom → 100%", "success", 100},
+        {{"110"}, usage, "error", 100},
+        {{"1250"}, usage, "error", 100},
+        {{"%"}, usage, "error", 100},
+        {{"big"}, usage, "error", 100},
+        {{"150px"}, usage, "error", 100},
+        {{"STATUS"}, usage, "error", 100},
+        {{"99999999999999999999999"}, usage, "error", 100},
+    };
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "alone" : c.args.front());
+        SystemHarness run;
+        cmdZoom(run.router, c.args);
+        EXPECT_EQ(run.texts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(run.styles(), std::vector<std::string>{c.style});
+        EXPECT_EQ(run.ctx.uiScale, c.scaleAfter);
+        // Only a real set reaches the window; zoom never saves the game.
+        const bool sets = c.style == "success";
+        EXPECT_EQ(run.hookCalls,
+                  sets ? std::vector<std::string>{"scale " + std::to_string(c.scaleAfter)} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(SystemCommandsTest, Zoom_Alone_ReportsTheCurrentScale)
+{
+    h.ctx.uiScale = 150;
+    cmdZoom(h.router, {});
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"zoom 150% · options: 100 125 150 175"});
+}
+
+TEST_F(SystemCommandsTest, Author_LogsTheBuiltInNameAsSystem)
+{
+    cmdAuthor(h.router, {});
+    EXPECT_EQ(h.texts(), std::vector<std::string>{"author: " + std::string{kAuthorName}});
+    EXPECT_EQ(h.styles(), std::vector<std::string>{"system"});
+    EXPECT_TRUE(h.hookCalls.empty());
+}
+
+} // namespace
+} // namespace qm
