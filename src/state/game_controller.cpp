@@ -1,0 +1,348 @@
+#include "state/game_controller.h"
+
+#include "config/plants.h"
+#include "config/weather_items.h"
+#include "game/farmer.h"
+#include "game/garden.h"
+#include "game/grow.h"
+#include "game/inventory.h"
+#include "game/kitchen.h"
+#include "game/quests.h"
+#include "game/slot_args.h"
+#include "game/systems.h"
+#include "game/weather_forecast.h"
+#include "l10n/catalog.h"
+#include "l10n/l10n.h"
+#include "l10n/text_case.h"
+#include "state/bind_persistence.h"
+#include "state/update_check.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kHiveId = "beehive";
+
+[[nodiscard]] std::int64_t bagTotal(const Bag& bag)
+{
+    std::int64_t total = 0;
+    for (const auto& entry : bag) total += entry.second;
+    return total;
+}
+
+[[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now)
+{
+    return formatDur(static_cast<double>(std::max<std::int64_t>(0, state.questReadyAt - now)));
+}
+
+[[nodiscard]] bool hasSelection(const std::optional<std::string>& seed)
+{
+    return seed.has_value() && !seed->empty();
+}
+
+// The chip of the selected seed: emoji, "×" and how many are held.
+[[nodiscard]] std::string seedChip(const GameState& state, const std::optional<std::string>& seed)
+{
+    if (!hasSelection(seed)) return L10n::m()("ui_chip_none");
+    if (*seed == kHiveId) {
+        const ItemDef* hive = items().find(kHiveId);
+        return (hive != nullptr ? hive->emoji : std::string{"?"}) + "×" + std::to_string(itemCount(state, kHiveId));
+    }
+    const PlantDef* plant = plants().find(*seed);
+    return (plant != nullptr ? plant->emoji : std::string{"?"}) + "×" + std::to_string(stockCount(state, *seed));
+}
+
+} // namespace
+
+GameBoot GameController::boot(BootPorts ports)
+{
+    OpenedStore opened = openPersistStore(ports.clock);
+    if (opened.opening == StoreOpening::locked || !opened.store) {
+        // Never a second writer on a save another running game holds.
+        return GameBoot{nullptr, StoreOpening::locked, L10n::m()("boot_save_locked")};
+    }
+    const StoreOpening opening = opened.opening;
+    std::unique_ptr<Random> random = ports.makeRandom();
+    CommandContext ctx = bootCommandContext(*opened.store, ports.platformLanguage, ports.clock, *random);
+
+    std::unique_ptr<GameController> controller{
+        new GameController{std::move(ports), std::move(opened.store), std::move(ctx)}};
+    controller->installHooks();
+    controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
+    controller->m_ports.shell.setOverlaySize(true, 100);
+    controller->m_ports.shell.setAlwaysOnTop(false);
+    controller->logBootLines();
+    if (controller->m_ports.checkForUpdate) controller->checkForUpdate();
+    return GameBoot{std::move(controller), opening, std::nullopt};
+}
+
+GameController::GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx)
+    : m_ports{std::move(ports)}
+    , m_store{std::move(store)}
+    , m_ctx{std::move(ctx)}
+{
+}
+
+GameController::~GameController()
+{
+    L10n::setOnChanged(nullptr);
+    if (m_updateCheck.joinable()) m_updateCheck.join();
+}
+
+void GameController::installHooks()
+{
+    m_ctx.onRefresh = [this] {
+        pruneEmptySelectedSeed();
+        notify();
+    };
+    m_ctx.onScale = [this](std::int64_t scale) {
+        notify();
+        m_ports.shell.setOverlaySize(m_expanded, scale);
+    };
+    L10n::setOnChanged([this](AppLang) {
+        L10n::saveToStore(*m_store).get();
+        notify();
+    });
+    m_ctx.onLang = [this] { static_cast<void>(L10n::saveToStore(*m_store)); };
+}
+
+void GameController::logBootLines()
+{
+    const std::int64_t now = m_ctx.clock();
+    GameState& state = m_ctx.state;
+    m_ctx.log.log(L10n::m()("boot_online"), "system");
+
+    const WeatherDef& weather = weatherInfo(state, now);
+    std::unique_ptr<Random> random = m_ports.makeRandom();
+    const std::optional<QuestState> quest = ensureQuest(state, now, *random);
+    relocalizeQuest(state);
+    if (quest) {
+        m_ctx.log.log(L10n::m()("boot_status", {{"emoji", weather.emoji},
+                                                {"name", weatherName(weather.id)},
+                                                {"label", state.quest ? state.quest->label : quest->label}}),
+                      "dim");
+    } else {
+        m_ctx.log.log(L10n::m()("boot_status_wait", {{"emoji", weather.emoji},
+                                                     {"name", weatherName(weather.id)},
+                                                     {"dur", untilQuest(state, now)}}),
+                      "dim");
+    }
+    m_ctx.log.log(L10n::m()("boot_save_file"), "dim");
+}
+
+void GameController::checkForUpdate()
+{
+    // The worker only asks the website; the answer is logged back on the UI thread.
+    m_updateCheck = std::thread{[this, url = m_ports.websiteUrl, alive = std::weak_ptr<Lifetime>{m_lifetime}] {
+        std::optional<std::string> newer = fetchNewerVersion(url);
+        if (!newer) return;
+        m_ports.dispatcher.post([this, url, alive, version = std::move(*newer)] {
+            if (alive.expired()) return;
+            m_ctx.log.log(L10n::m()("boot_update", {{"version", version}, {"url", url}}), "system", url);
+            notify();
+        });
+    }};
+}
+
+void GameController::runCommand(std::string_view text, bool echo)
+{
+    const std::string line{trimmed(text)};
+    if (line.empty()) return;
+    if (m_history.empty() || m_history.back() != line) m_history.push_back(line);
+    m_historyIndex = static_cast<std::int64_t>(m_history.size());
+    m_router.run(line, echo);
+    pruneEmptySelectedSeed();
+    notify();
+}
+
+std::optional<std::string> GameController::historyUp()
+{
+    if (m_history.empty()) return std::nullopt;
+    if (m_historyIndex > 0) --m_historyIndex;
+    const auto last = static_cast<std::int64_t>(m_history.size()) - 1;
+    return m_history[static_cast<std::size_t>(std::clamp<std::int64_t>(m_historyIndex, 0, last))];
+}
+
+std::optional<std::string> GameController::historyDown()
+{
+    if (m_history.empty()) return std::nullopt;
+    const auto length = static_cast<std::int64_t>(m_history.size());
+    if (m_historyIndex < length - 1) {
+        ++m_historyIndex;
+        return m_history[static_cast<std::size_t>(m_historyIndex)];
+    }
+    m_historyIndex = length;
+    return std::string{};
+}
+
+std::optional<std::string> GameController::autocomplete(std::string_view text)
+{
+    return m_router.autocomplete(text);
+}
+
+void GameController::setView(std::string id)
+{
+    m_ctx.view = std::move(id);
+    notify();
+}
+
+void GameController::setShopMode(std::string mode)
+{
+    m_ctx.shopMode = std::move(mode);
+    notify();
+}
+
+void GameController::setToolsMode(std::string mode)
+{
+    m_ctx.toolsMode = std::move(mode);
+    notify();
+}
+
+void GameController::setKitchenMode(std::string mode)
+{
+    m_ctx.kitchenMode = std::move(mode);
+    notify();
+}
+
+void GameController::selectSeed(std::optional<std::string> id)
+{
+    m_ctx.selectedSeed = std::move(id);
+    notify();
+}
+
+void GameController::onSlotClick(std::int64_t index)
+{
+    GameState& state = m_ctx.state;
+    if (index < 0 || index >= static_cast<std::int64_t>(state.slots.size())) return;
+    const std::string n = std::to_string(index + 1);
+    PlotSlot& slot = state.slots[static_cast<std::size_t>(index)];
+
+    switch (slot.type) {
+    case SlotType::obstacle:
+        // Digging asks first; the same click again confirms.
+        runCommand(slot.obstacleId == kHiveId ? "dig " + n + " blast" : "dig " + n, true);
+        return;
+    case SlotType::empty: {
+        const std::optional<std::string>& seed = m_ctx.selectedSeed;
+        if (!hasSelection(seed)) return;
+        runCommand(*seed == kHiveId ? "hive " + n : "plant " + *seed + " " + n, false);
+        return;
+    }
+    case SlotType::plant: {
+        const std::int64_t now = m_ctx.clock();
+        finishShooIfDue(slot, now);
+        if (!slot.pest) {
+            runCommand((isReady(state, index, now) ? "harvest " : "water ") + n, false);
+        } else if (itemCount(state, "pesticide") >= 1) {
+            runCommand("spray " + n, false);
+        } else if (!(slot.shooUntil && now < *slot.shooUntil)) {
+            runCommand("shoo " + n, false);
+        }
+        return;
+    }
+    }
+}
+
+void GameController::toggleExpanded()
+{
+    m_expanded = !m_expanded;
+    notify();
+    m_ports.shell.setOverlaySize(m_expanded, m_ctx.uiScale);
+}
+
+void GameController::tick()
+{
+    std::unique_ptr<Random> random = m_ports.makeRandom();
+    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *random);
+    if (!lines.empty()) {
+        for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
+        static_cast<void>(m_store->saveGameState(m_ctx.state));
+    }
+    pruneEmptySelectedSeed();
+    notify();
+}
+
+void GameController::pruneEmptySelectedSeed()
+{
+    std::optional<std::string>& seed = m_ctx.selectedSeed;
+    if (!hasSelection(seed)) return;
+    const bool held = *seed == kHiveId ? itemCount(m_ctx.state, kHiveId) >= 1 : stockCount(m_ctx.state, *seed) >= 1;
+    if (!held) seed.reset();
+}
+
+std::vector<StatusSpan> GameController::statusChipSpans()
+{
+    GameState& state = m_ctx.state;
+    const std::int64_t now = m_ctx.clock();
+    ensureKitchen(state, now);
+    std::unique_ptr<Random> random = m_ports.makeRandom();
+    ensureQuest(state, now, *random);
+
+    std::vector<StatusSpan> spans;
+    const auto plain = [&spans](std::string text) { spans.push_back({std::move(text), kStatusColour, false}); };
+    const auto green = [&spans](std::string text) { spans.push_back({std::move(text), kStatusGreen, true}); };
+
+    plain(weatherInfo(state, now).emoji + " ");
+    green(std::to_string(state.credits) + "$");
+    plain(" · lv" + std::to_string(farmerLevel(state)) + " · " + seedChip(state, m_ctx.selectedSeed));
+
+    if (const std::int64_t stock = bagTotal(state.inventory.stock); stock > 0) plain(" · 🧺" + std::to_string(stock));
+    if (const std::int64_t dishes = bagTotal(state.inventory.pantry); dishes > 0) {
+        plain(" · 🍽️" + std::to_string(dishes));
+    }
+
+    std::int64_t running = 0;
+    std::int64_t ripe = 0;
+    bool pests = false;
+    for (std::size_t i = 0; i < state.slots.size(); ++i) {
+        const PlotSlot& slot = state.slots[i];
+        if (slot.type != SlotType::plant) continue;
+        ++running;
+        if (slotProgress(state, static_cast<std::int64_t>(i), now) >= 1.0) ++ripe;
+        if (slot.pest && (!slot.shooUntil || now < *slot.shooUntil)) pests = true;
+    }
+    if (running > 0) plain(" · " + L10n::m()("ui_chip_run", {{"n", running}}));
+    if (ripe > 0) {
+        plain(" · ");
+        green(L10n::m()("ui_chip_ok", {{"n", ripe}}));
+    }
+    if (pests) plain(" · 🐛");
+
+    const KitchenState& kitchen = state.kitchen;
+    const bool cooking =
+        std::any_of(kitchen.burners.begin(), kitchen.burners.end(), [](const auto& job) { return job.has_value(); });
+    if (cooking) plain(" · 🍳");
+    if (!kitchen.counter.customers.empty()) {
+        plain(" · 🔔" + std::to_string(kitchen.counter.customers.size()));
+    }
+
+    if (state.quest) {
+        plain(" · Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
+    } else {
+        plain(" · Q" + untilQuest(state, now));
+    }
+    return spans;
+}
+
+GameController::ListenerId GameController::addListener(std::function<void()> listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void GameController::removeListener(ListenerId id)
+{
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void GameController::notify()
+{
+    // A copy: a listener may add or remove listeners while being told.
+    const auto listeners = m_listeners;
+    for (const auto& entry : listeners) entry.second();
+}
+
+} // namespace qm

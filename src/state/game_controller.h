@@ -1,0 +1,130 @@
+#pragma once
+
+#include "commands/command_context.h"
+#include "commands/command_router.h"
+#include "config/build_settings.h"
+#include "model/game_state.h"
+#include "platform/clock.h"
+#include "platform/desktop_shell.h"
+#include "platform/dispatcher.h"
+#include "platform/random.h"
+#include "platform/world_timer.h"
+#include "state/persist_store.h"
+#include "state/persist_store_io.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace qm {
+
+// What the front end hands the game at start. Every port must outlive the controller.
+struct BootPorts {
+    const Clock& clock;
+    Dispatcher& dispatcher;
+    DesktopShell& shell;
+    WorldTimer& timer;
+    // The system's language tag ("pl_PL", "en-US" …), used until the player picks one.
+    std::string platformLanguage{};
+    std::string websiteUrl{kWebsiteUrl};
+    bool checkForUpdate{true};
+    // A fresh generator for every action that needs chance.
+    std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};
+};
+
+class GameController;
+
+// The controller, or why there is none: another running game holds the save.
+struct GameBoot {
+    // Null exactly when the boot was refused.
+    std::unique_ptr<GameController> controller{};
+    StoreOpening opening{StoreOpening::file};
+    // The player-facing reason of a refusal ("boot_save_locked").
+    std::optional<std::string> refusal{};
+};
+
+// One piece of the title bar's status line.
+struct StatusSpan {
+    std::string text;
+    std::string colour;
+    bool medium{false};
+
+    bool operator==(const StatusSpan&) const = default;
+};
+
+// The one object the screen talks to: it boots the game, runs the world clock,
+// turns typed lines and clicks into commands and tells the screen to redraw.
+// Lives on the UI thread.
+class GameController {
+public:
+    using ListenerId = std::int64_t;
+
+    static constexpr const char* kStatusColour = "#484F58";
+    static constexpr const char* kStatusGreen = "#7EE787";
+
+    [[nodiscard]] static GameBoot boot(BootPorts ports);
+
+    ~GameController();
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    void runCommand(std::string_view text, bool echo = true);
+    [[nodiscard]] std::optional<std::string> historyUp();
+    [[nodiscard]] std::optional<std::string> historyDown();
+    [[nodiscard]] std::optional<std::string> autocomplete(std::string_view text);
+
+    void setView(std::string id);
+    void setShopMode(std::string mode);
+    void setToolsMode(std::string mode);
+    void setKitchenMode(std::string mode);
+    void selectSeed(std::optional<std::string> id);
+    // A click on plot `index` (0-based) becomes the command that plot asks for.
+    void onSlotClick(std::int64_t index);
+    void toggleExpanded();
+
+    // One beat of the world clock.
+    void tick();
+    // Forgets a selected seed (or hive) the player no longer holds.
+    void pruneEmptySelectedSeed();
+
+    [[nodiscard]] std::vector<StatusSpan> statusChipSpans();
+
+    ListenerId addListener(std::function<void()> listener);
+    void removeListener(ListenerId id);
+
+    [[nodiscard]] GameState& state() { return m_ctx.state; }
+    [[nodiscard]] CommandContext& context() { return m_ctx; }
+    [[nodiscard]] CommandRouter& router() { return m_router; }
+    [[nodiscard]] bool expanded() const { return m_expanded; }
+    [[nodiscard]] const std::vector<std::string>& history() const { return m_history; }
+
+private:
+    // Shared with posted work so that work arriving after the controller is gone does nothing.
+    struct Lifetime {};
+
+    GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx);
+
+    void installHooks();
+    void logBootLines();
+    void checkForUpdate();
+    void notify();
+
+    BootPorts m_ports;
+    std::unique_ptr<PersistStore> m_store;
+    CommandContext m_ctx;
+    CommandRouter m_router{m_ctx};
+    bool m_expanded{true};
+    std::vector<std::string> m_history{};
+    std::int64_t m_historyIndex{-1};
+    std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners{};
+    ListenerId m_nextListenerId{1};
+    std::shared_ptr<Lifetime> m_lifetime{std::make_shared<Lifetime>()};
+    std::thread m_updateCheck{};
+};
+
+} // namespace qm

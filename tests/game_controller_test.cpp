@@ -1,0 +1,653 @@
+#include "state/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "config/plants.h"
+#include "config/weather_items.h"
+#include "game/inventory.h"
+#include "game/slot_args.h"
+#include "l10n/catalog.h"
+#include "l10n/l10n.h"
+#include "support/fixed_clock.h"
+#include "support/loopback_http_server.h"
+#include "support/store_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qm {
+namespace {
+
+using test::kStoreNow;
+using test::readText;
+using test::SeededRandom;
+
+// Work posted from any thread, run when the test drains it.
+class QueueDispatcher final : public Dispatcher {
+public:
+    void post(std::function<void()> work) override
+    {
+        const std::lock_guard lock{m_mutex};
+        m_work.push_back(std::move(work));
+    }
+
+    [[nodiscard]] std::size_t pending() const
+    {
+        const std::lock_guard lock{m_mutex};
+        return m_work.size();
+    }
+
+    // Waits (bounded) until something was posted.
+    bool waitForWork(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (pending() == 0) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+        return true;
+    }
+
+    void drain()
+    {
+        std::deque<std::function<void()>> work;
+        {
+            const std::lock_guard lock{m_mutex};
+            work.swap(m_work);
+        }
+        for (auto& job : work) job();
+    }
+
+private:
+    mutable std::mutex m_mutex{};
+    std::deque<std::function<void()>> m_work{};
+};
+
+class RecordingShell final : public DesktopShell {
+public:
+    void setOverlaySize(bool expanded, std::int64_t scale) override
+    {
+        calls.push_back("size " + std::string{expanded ? "true" : "false"} + " " + std::to_string(scale));
+    }
+    void setAlwaysOnTop(bool onTop) override { calls.push_back(onTop ? "top true" : "top false"); }
+    void startDrag() override { calls.emplace_back("drag"); }
+    void quit() override { calls.emplace_back("quit"); }
+
+    std::vector<std::string> calls{};
+};
+
+class ManualTimer final : public WorldTimer {
+public:
+    void start(std::function<void()> tick) override
+    {
+        ++starts;
+        onTick = std::move(tick);
+    }
+
+    std::function<void()> onTick{};
+    int starts{0};
+};
+
+class GameControllerTest : public test::TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        test::TempHomeTest::SetUp();
+        L10n::setOnChanged(nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_controller.reset();
+        test::TempHomeTest::TearDown();
+    }
+
+    [[nodiscard]] BootPorts ports(bool checkForUpdate = false, std::string websiteUrl = "http://127.0.0.1:1")
+    {
+        BootPorts ports{m_clock, m_dispatcher, m_shell, m_timer};
+        ports.platformLanguage = "en_US";
+        ports.websiteUrl = std::move(websiteUrl);
+        ports.checkForUpdate = checkForUpdate;
+        ports.makeRandom = [this] { return std::make_unique<SeededRandom>(++m_seed); };
+        return ports;
+    }
+
+    GameController& bootNewGame()
+    {
+        GameBoot booted = GameController::boot(ports());
+        EXPECT_NE(booted.controller, nullptr);
+        m_controller = std::move(booted.controller);
+        m_controller->addListener([this] { ++m_notified; });
+        return *m_controller;
+    }
+
+    [[nodiscard]] const std::deque<LogLine>& logLines() const { return m_controller->context().log.lines(); }
+
+    [[nodiscard]] bool logHas(const std::string& text) const
+    {
+        for (const LogLine& line : logLines()) {
+            if (line.text == text) return true;
+        }
+        return false;
+    }
+
+    [[nodiscard]] nlohmann::ordered_json savedState() const
+    {
+        const auto root = nlohmann::ordered_json::parse(readText(saveFile()), nullptr, false);
+        return root["game-state"];
+    }
+
+    testing::FixedClock m_clock{kStoreNow};
+    QueueDispatcher m_dispatcher{};
+    RecordingShell m_shell{};
+    ManualTimer m_timer{};
+    std::uint64_t m_seed{7};
+    std::unique_ptr<GameController> m_controller{};
+    int m_notified{0};
+};
+
+TEST_F(GameControllerTest, Boot_NewGame_WritesBootLinesInOrderAndSizesTheWindow)
+{
+    GameController& controller = bootNewGame();
+    const GameState& state = controller.state();
+
+    ASSERT_TRUE(state.quest.has_value());
+    const WeatherDef* weather = weatherDefs().find(state.weather.id);
+    ASSERT_NE(weather, nullptr);
+    const std::vector<LogLine> expected{
+        {"proc-monitor online", "system"},
+        {weather->emoji + " " + weatherName(weather->id) + " · quest: " + state.quest->label, "dim"},
+        {"save: file · plant from stock · dig: confirm or click again", "dim"},
+    };
+    EXPECT_EQ(std::vector<LogLine>(logLines().begin(), logLines().end()), expected);
+    EXPECT_EQ(m_shell.calls, (std::vector<std::string>{"size true 100", "top false"}));
+    EXPECT_EQ(m_timer.starts, 1);
+    EXPECT_TRUE(controller.expanded());
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+}
+
+TEST_F(GameControllerTest, Boot_SaveHeldByAnotherGame_RefusedWithLockedMessage)
+{
+    bootNewGame();
+
+    GameBoot second = GameController::boot(ports());
+
+    EXPECT_EQ(second.controller, nullptr);
+    EXPECT_EQ(second.opening, StoreOpening::locked);
+    EXPECT_EQ(second.refusal, std::optional<std::string>{"another Quillmoss is running on this save — close it first"});
+}
+
+TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)
+{
+    {
+        GameController& first = bootNewGame();
+        first.state().quest.reset();
+        first.state().questReadyAt = kStoreNow + 90'000;
+        first.context().save();
+        m_controller.reset();
+    }
+    m_clock.set(kStoreNow + 30'000);
+
+    GameController& controller = bootNewGame();
+
+    const WeatherDef* weather = weatherDefs().find(controller.state().weather.id);
+    ASSERT_NE(weather, nullptr);
+    ASSERT_GE(logLines().size(), 2U);
+    EXPECT_EQ(logLines()[1],
+              (LogLine{weather->emoji + " " + weatherName(weather->id) + " · next quest in " + formatDur(60'000), "dim"}));
+}
+
+TEST_F(GameControllerTest, RunCommand_BlankText_NoHistoryNoLogNoRedraw)
+{
+    GameController& controller = bootNewGame();
+    const std::size_t before = logLines().size();
+
+    controller.runCommand("  ");
+
+    EXPECT_TRUE(controller.history().empty());
+    EXPECT_EQ(logLines().size(), before);
+    EXPECT_EQ(m_notified, 0);
+    EXPECT_EQ(controller.historyUp(), std::nullopt);
+    EXPECT_EQ(controller.historyDown(), std::nullopt);
+}
+
+TEST_F(GameControllerTest, RunCommand_EchoesTrimmedLineAndNotifies)
+{
+    GameController& controller = bootNewGame();
+
+    controller.runCommand("  inv ");
+
+    EXPECT_EQ(controller.history(), std::vector<std::string>{"inv"});
+    EXPECT_TRUE(logHas("$ inv"));
+    EXPECT_EQ(m_notified, 1);
+}
+
+TEST_F(GameControllerTest, History_RepeatedLineKeptOnceOnlyWhenConsecutive)
+{
+    GameController& controller = bootNewGame();
+
+    controller.runCommand("inv");
+    controller.runCommand("inv");
+    EXPECT_EQ(controller.history(), std::vector<std::string>{"inv"});
+
+    controller.runCommand("stats");
+    controller.runCommand("inv");
+    EXPECT_EQ(controller.history(), (std::vector<std::string>{"inv", "stats", "inv"}));
+}
+
+TEST_F(GameControllerTest, History_UpAndDownWalk)
+{
+    GameController& controller = bootNewGame();
+    controller.runCommand("a");
+    controller.runCommand("b");
+
+    EXPECT_EQ(controller.historyUp(), std::optional<std::string>{"b"});
+    EXPECT_EQ(controller.historyUp(), std::optional<std::string>{"a"});
+    EXPECT_EQ(controller.historyUp(), std::optional<std::string>{"a"});
+    EXPECT_EQ(controller.historyDown(), std::optional<std::string>{"b"});
+    EXPECT_EQ(controller.historyDown(), std::optional<std::string>{""});
+    // Past the newest entry the next press up starts again from the newest.
+    EXPECT_EQ(controller.historyUp(), std::optional<std::string>{"b"});
+}
+
+// One plot of the field turned into what a click case needs.
+struct ClickCase {
+    std::string name;
+    std::function<void(GameState&, std::int64_t now)> arrange;
+    std::optional<std::string> seed;
+    std::optional<std::string> command;
+    bool echo{false};
+};
+
+void makeObstacle(PlotSlot& slot, const std::string& id)
+{
+    slot.type = SlotType::obstacle;
+    slot.obstacleId = id;
+    slot.plantId.reset();
+    slot.plantedAt.reset();
+    slot.pest = false;
+    slot.shooUntil.reset();
+}
+
+void makeEmpty(PlotSlot& slot)
+{
+    slot.type = SlotType::empty;
+    slot.obstacleId.reset();
+    slot.plantId.reset();
+    slot.plantedAt.reset();
+    slot.pest = false;
+    slot.shooUntil.reset();
+}
+
+void makeCarrot(PlotSlot& slot, std::int64_t plantedAt, bool pest, std::optional<std::int64_t> shooUntil)
+{
+    slot = PlotSlot::plant(slot.soilId, slot.moodId, slot.moodAt, "carrot", plantedAt, 0, false, pest, shooUntil);
+}
+
+constexpr std::int64_t kLongAgo = 100'000'000;
+
+TEST_F(GameControllerTest, OnSlotClick_SubmitsTheCommandThePlotAsksFor)
+{
+    const std::vector<ClickCase> cases{
+        {"stone", [](GameState& s, std::int64_t) { makeObstacle(s.slots[2], "stone"); }, std::nullopt, "dig 3", true},
+        {"hive", [](GameState& s, std::int64_t) { makeObstacle(s.slots[2], "beehive"); }, std::nullopt, "dig 3 blast",
+         true},
+        {"empty, no seed", [](GameState& s, std::int64_t) { makeEmpty(s.slots[2]); }, std::nullopt, std::nullopt},
+        {"empty, blank seed", [](GameState& s, std::int64_t) { makeEmpty(s.slots[2]); }, "", std::nullopt},
+        {"empty, hive selected",
+         [](GameState& s, std::int64_t) {
+             makeEmpty(s.slots[2]);
+             addItem(s, "beehive");
+         },
+         "beehive", "hive 3"},
+        {"ripe", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now - kLongAgo, false, std::nullopt); },
+         std::nullopt, "harvest 3"},
+        {"ripe, hand-shoo just ran out",
+         [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now - kLongAgo, true, now - 1); }, std::nullopt,
+         "harvest 3"},
+        {"growing", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, false, std::nullopt); },
+         std::nullopt, "water 3"},
+        {"pests, pesticide held",
+         [](GameState& s, std::int64_t now) {
+             makeCarrot(s.slots[2], now, true, now + 5'000);
+             addItem(s, "pesticide");
+         },
+         std::nullopt, "spray 3"},
+        {"pests, no pesticide, no shoo", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, true, {}); },
+         std::nullopt, "shoo 3"},
+        {"pests, no pesticide, shoo running",
+         [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, true, now + 5'000); }, std::nullopt,
+         std::nullopt},
+    };
+
+    for (const ClickCase& click : cases) {
+        SCOPED_TRACE(click.name);
+        m_controller.reset();
+        std::filesystem::remove_all(supportDir());
+        GameController& controller = bootNewGame();
+        controller.state().inventory.items = Bag{};
+        click.arrange(controller.state(), m_clock.nowMs());
+        controller.selectSeed(click.seed);
+        const std::size_t logBefore = logLines().size();
+
+        controller.onSlotClick(2);
+
+        if (!click.command) {
+            EXPECT_TRUE(controller.history().empty());
+            EXPECT_EQ(logLines().size(), logBefore);
+            continue;
+        }
+        EXPECT_EQ(controller.history(), std::vector<std::string>{*click.command});
+        EXPECT_EQ(logHas("$ " + *click.command), click.echo);
+        EXPECT_GT(logLines().size(), logBefore);
+    }
+}
+
+TEST_F(GameControllerTest, OnSlotClick_EmptyPlotWithLastCarrot_PlantsWithoutEchoAndClearsSelection)
+{
+    GameController& controller = bootNewGame();
+    GameState& state = controller.state();
+    makeEmpty(state.slots[4]);
+    state.inventory.stock = Bag{{"carrot", 1}};
+    controller.selectSeed("carrot");
+
+    controller.onSlotClick(4);
+
+    EXPECT_EQ(controller.history(), std::vector<std::string>{"plant carrot 5"});
+    EXPECT_FALSE(logHas("$ plant carrot 5"));
+    EXPECT_EQ(state.slots[4].type, SlotType::plant);
+    EXPECT_EQ(state.slots[4].plantId, std::optional<std::string>{"carrot"});
+    EXPECT_EQ(controller.context().selectedSeed, std::nullopt);
+}
+
+TEST_F(GameControllerTest, OnSlotClick_StoneClickedTwice_SecondClickConfirmsTheDig)
+{
+    GameController& controller = bootNewGame();
+    GameState& state = controller.state();
+    makeObstacle(state.slots[2], "stone");
+    state.credits = 1'000;
+
+    controller.onSlotClick(2);
+    EXPECT_EQ(state.slots[2].type, SlotType::obstacle);
+    controller.onSlotClick(2);
+
+    EXPECT_EQ(state.slots[2].type, SlotType::empty);
+}
+
+TEST_F(GameControllerTest, Tick_NoLines_SavesNothingButNotifies)
+{
+    GameController& controller = bootNewGame();
+    ASSERT_TRUE(m_timer.onTick);
+    const std::size_t logBefore = logLines().size();
+    controller.state().credits = 999;
+
+    m_timer.onTick();
+
+    ASSERT_EQ(logLines().size(), logBefore);
+    EXPECT_EQ(m_notified, 1);
+    m_controller.reset();  // lets the writer finish
+    EXPECT_EQ(savedState()["credits"], 28);
+}
+
+TEST_F(GameControllerTest, Tick_WithLines_LogsThemAndSaves)
+{
+    GameController& controller = bootNewGame();
+    const std::size_t logBefore = logLines().size();
+    controller.state().credits = 999;
+    // Long enough for the weather to turn over.
+    m_clock.advance(60 * 60 * 1000);
+
+    m_timer.onTick();
+
+    ASSERT_GT(logLines().size(), logBefore);
+    EXPECT_EQ(m_notified, 1);
+    m_controller.reset();
+    EXPECT_EQ(savedState()["credits"], 999);
+}
+
+TEST_F(GameControllerTest, Tick_SelectedSeedNoLongerHeld_SelectionPruned)
+{
+    GameController& controller = bootNewGame();
+    controller.selectSeed("carrot");
+    controller.state().inventory.stock = Bag{};
+
+    controller.tick();
+
+    EXPECT_EQ(controller.context().selectedSeed, std::nullopt);
+}
+
+TEST_F(GameControllerTest, PruneEmptySelectedSeed_HiveKeptOnlyWhileOneIsHeld)
+{
+    GameController& controller = bootNewGame();
+    controller.state().inventory.items = Bag{{"beehive", 1}};
+    controller.selectSeed("beehive");
+    controller.pruneEmptySelectedSeed();
+    EXPECT_EQ(controller.context().selectedSeed, std::optional<std::string>{"beehive"});
+
+    controller.state().inventory.items = Bag{};
+    controller.pruneEmptySelectedSeed();
+    EXPECT_EQ(controller.context().selectedSeed, std::nullopt);
+}
+
+TEST_F(GameControllerTest, SelectionSetters_StoreValueUncheckedAndNotify)
+{
+    GameController& controller = bootNewGame();
+
+    controller.setView("kitchen");
+    controller.setShopMode("sell");
+    controller.setToolsMode("upgrades");
+    controller.setKitchenMode("counter");
+    controller.selectSeed("nonsense");
+
+    const CommandContext& ctx = controller.context();
+    EXPECT_EQ(ctx.view, "kitchen");
+    EXPECT_EQ(ctx.shopMode, "sell");
+    EXPECT_EQ(ctx.toolsMode, "upgrades");
+    EXPECT_EQ(ctx.kitchenMode, "counter");
+    EXPECT_EQ(ctx.selectedSeed, std::optional<std::string>{"nonsense"});
+    EXPECT_EQ(m_notified, 5);
+}
+
+TEST_F(GameControllerTest, ToggleExpanded_FlipsNotifiesAndResizesAtCurrentZoom)
+{
+    GameController& controller = bootNewGame();
+    controller.context().uiScale = 150;
+    m_shell.calls.clear();
+
+    controller.toggleExpanded();
+    EXPECT_FALSE(controller.expanded());
+    controller.toggleExpanded();
+
+    EXPECT_TRUE(controller.expanded());
+    EXPECT_EQ(m_notified, 2);
+    EXPECT_EQ(m_shell.calls, (std::vector<std::string>{"size false 150", "size true 150"}));
+}
+
+TEST_F(GameControllerTest, ZoomCommand_NotifiesAndResizesWindow)
+{
+    GameController& controller = bootNewGame();
+    m_shell.calls.clear();
+
+    const UiScaleResult result = controller.context().setUiScale(125);
+
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(m_notified, 1);
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"size true 125"});
+}
+
+TEST_F(GameControllerTest, LanguageChange_KeptInStoreMetaAndNotifies)
+{
+    bootNewGame();
+
+    L10n::setLang(AppLang::pl);
+
+    EXPECT_EQ(m_notified, 1);
+    m_controller.reset();
+    const auto root = nlohmann::ordered_json::parse(readText(saveFile()), nullptr, false);
+    EXPECT_EQ(root["meta"]["locale"], "pl");
+}
+
+TEST_F(GameControllerTest, RemoveListener_NoLongerTold)
+{
+    GameController& controller = bootNewGame();
+    int other = 0;
+    const auto id = controller.addListener([&other] { ++other; });
+    controller.setView("shop");
+    controller.removeListener(id);
+    controller.setView("garden");
+
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(m_notified, 2);
+}
+
+TEST_F(GameControllerTest, StatusChipSpans_NewGame_SpanBySpan)
+{
+    GameController& controller = bootNewGame();
+    const GameState& state = controller.state();
+    ASSERT_EQ(state.weather.id, "clear");
+    ASSERT_TRUE(state.quest.has_value());
+    const std::string base = "#484F58";
+    const std::string green = "#7EE787";
+
+    const std::vector<StatusSpan> expected{
+        {weatherDefs().find("clear")->emoji + " ", base, false},
+        {"28$", green, true},
+        {" · lv1 · " + plants().find("grass")->emoji + "×6", base, false},
+        {" · 🧺9", base, false},
+        {" · Q0/" + std::to_string(state.quest->need), base, false},
+    };
+    EXPECT_EQ(controller.statusChipSpans(), expected);
+}
+
+TEST_F(GameControllerTest, StatusChipSpans_BusyField_ShowsEveryOptionalChip)
+{
+    GameController& controller = bootNewGame();
+    GameState& state = controller.state();
+    const std::int64_t now = m_clock.nowMs();
+    for (PlotSlot& slot : state.slots) makeEmpty(slot);
+    makeCarrot(state.slots[0], now - kLongAgo, false, std::nullopt);
+    makeCarrot(state.slots[1], now, true, std::nullopt);
+    // A shoo that already ran out no longer counts as pests.
+    makeCarrot(state.slots[2], now, true, now - 1);
+    state.inventory.pantry = Bag{{"fodder", 2}};
+    state.inventory.items = Bag{{"beehive", 3}};
+    state.kitchen.burners[0] = BurnerJob{"fodder", now, now + 10'000};
+    state.kitchen.counter.customers.resize(2);
+    state.kitchen.counter.nextAt = now + 1'000'000;
+    state.quest.reset();
+    state.questReadyAt = now + 120'000;
+    controller.selectSeed("beehive");
+
+    const std::vector<StatusSpan> spans = controller.statusChipSpans();
+
+    std::vector<std::string> texts;
+    for (const StatusSpan& span : spans) texts.push_back(span.text);
+    const std::vector<std::string> expected{
+        weatherDefs().find("clear")->emoji + " ",
+        "28$",
+        " · lv1 · " + items().find("beehive")->emoji + "×3",
+        " · 🧺9",
+        " · 🍽️2",
+        " · 3run",
+        " · ",
+        "1ok",
+        " · 🐛",
+        " · 🍳",
+        " · 🔔2",
+        " · Q" + formatDur(120'000),
+    };
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(spans[7].colour, "#7EE787");
+    EXPECT_TRUE(spans[7].medium);
+}
+
+TEST_F(GameControllerTest, StatusChipSpans_PestChip_HiddenOnlyWhenTheShooHasRunOut)
+{
+    GameController& controller = bootNewGame();
+    GameState& state = controller.state();
+    const std::int64_t now = m_clock.nowMs();
+    for (PlotSlot& slot : state.slots) makeEmpty(slot);
+    const auto hasPestChip = [&controller] {
+        for (const StatusSpan& span : controller.statusChipSpans()) {
+            if (span.text == " · 🐛") return true;
+        }
+        return false;
+    };
+
+    makeCarrot(state.slots[0], now, true, now - 1);
+    EXPECT_FALSE(hasPestChip());
+    makeCarrot(state.slots[0], now, true, now + 1);
+    EXPECT_TRUE(hasPestChip());
+    makeCarrot(state.slots[0], now, true, std::nullopt);
+    EXPECT_TRUE(hasPestChip());
+}
+
+TEST_F(GameControllerTest, StatusChipSpans_UnknownCropSelected_QuestionMark)
+{
+    GameController& controller = bootNewGame();
+    controller.selectSeed("moonflower");
+
+    const std::vector<StatusSpan> spans = controller.statusChipSpans();
+
+    ASSERT_GE(spans.size(), 3U);
+    EXPECT_EQ(spans[2].text, " · lv1 · ?×0");
+}
+
+TEST_F(GameControllerTest, UpdateCheck_NewerVersion_LinePostedThroughDispatcher)
+{
+    testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(200, R"({"version":"1.2.0"})")};
+    GameBoot booted = GameController::boot(ports(true, server.url()));
+    ASSERT_NE(booted.controller, nullptr);
+    m_controller = std::move(booted.controller);
+    m_controller->addListener([this] { ++m_notified; });
+    const std::size_t before = logLines().size();
+
+    ASSERT_TRUE(m_dispatcher.waitForWork());
+    EXPECT_EQ(logLines().size(), before);  // nothing touched off the UI thread
+    m_dispatcher.drain();
+
+    ASSERT_EQ(logLines().size(), before + 1);
+    EXPECT_EQ(logLines().back(), (LogLine{"update 1.2.0 · " + server.url(), "system", server.url()}));
+    EXPECT_EQ(m_notified, 1);
+    EXPECT_NE(server.lastRequest().find("GET /version.json"), std::string::npos);
+}
+
+TEST_F(GameControllerTest, UpdateCheck_NotFound_NothingPosted)
+{
+    testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(404, "")};
+    GameBoot booted = GameController::boot(ports(true, server.url()));
+    ASSERT_NE(booted.controller, nullptr);
+    const std::size_t before = booted.controller->context().log.lines().size();
+
+    booted.controller.reset();  // waits for the check to end
+
+    EXPECT_EQ(m_dispatcher.pending(), 0U);
+    EXPECT_FALSE(server.lastRequest().empty());
+    EXPECT_EQ(before, 3U);
+}
+
+TEST_F(GameControllerTest, UpdateCheck_AnswerArrivesAfterControllerGone_Ignored)
+{
+    testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(200, R"({"version":"2"})")};
+    GameBoot booted = GameController::boot(ports(true, server.url()));
+    ASSERT_NE(booted.controller, nullptr);
+
+    booted.controller.reset();
+    ASSERT_EQ(m_dispatcher.pending(), 1U);
+
+    m_dispatcher.drain();  // must not reach the destroyed controller
+}
+
+} // namespace
+} // namespace qm
