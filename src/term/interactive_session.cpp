@@ -1,0 +1,189 @@
+#include "term/interactive_session.h"
+
+#include "term/log_follower.h"
+#include "term/log_printer.h"
+#include "term/status_line.h"
+#include "term/stop_signals.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+#include <histedit.h>
+
+namespace qm {
+
+namespace {
+
+char kPrompt[] = "pm ~/jobs $ ";
+
+// What the key functions reach through the editor's client data.
+struct Session {
+    GameController& controller;
+    LogFollower follower;
+    bool colour;
+    bool ended{false};
+    bool statusWanted{false};
+    std::string title{};
+};
+
+[[nodiscard]] Session& sessionOf(EditLine* editor)
+{
+    void* data = nullptr;
+    el_get(editor, EL_CLIENTDATA, &data);
+    return *static_cast<Session*>(data);
+}
+
+char* prompt(EditLine*) { return kPrompt; }
+
+[[nodiscard]] std::string typedLine(EditLine* editor)
+{
+    const LineInfo* line = el_line(editor);
+    return {line->buffer, static_cast<std::size_t>(line->lastchar - line->buffer)};
+}
+
+// Puts `text` on the line being typed, the cursor at its end.
+unsigned char replaceLine(EditLine* editor, const std::optional<std::string>& text)
+{
+    if (!text) return CC_NORM;
+    const LineInfo* line = el_line(editor);
+    el_cursor(editor, static_cast<int>(line->lastchar - line->cursor));
+    el_deletestr(editor, static_cast<int>(line->lastchar - line->buffer));
+    if (!text->empty()) el_insertstr(editor, text->c_str());
+    return CC_REFRESH;
+}
+
+unsigned char onComplete(EditLine* editor, int)
+{
+    return replaceLine(editor, sessionOf(editor).controller.autocomplete(typedLine(editor)));
+}
+
+unsigned char onHistoryUp(EditLine* editor, int) { return replaceLine(editor, sessionOf(editor).controller.historyUp()); }
+
+unsigned char onHistoryDown(EditLine* editor, int)
+{
+    return replaceLine(editor, sessionOf(editor).controller.historyDown());
+}
+
+unsigned char onStatus(EditLine* editor, int)
+{
+    sessionOf(editor).statusWanted = true;
+    return CC_NORM;
+}
+
+// Ctrl+D ends the game on an empty line, like a shell.
+unsigned char onEndOfInput(EditLine* editor, int)
+{
+    if (!typedLine(editor).empty()) return CC_ERROR;
+    sessionOf(editor).ended = true;
+    return CC_NORM;
+}
+
+void bindKeys(EditLine* editor)
+{
+    el_set(editor, EL_ADDFN, "qm-complete", "complete the command", onComplete);
+    el_set(editor, EL_ADDFN, "qm-history-up", "the earlier command", onHistoryUp);
+    el_set(editor, EL_ADDFN, "qm-history-down", "the later command", onHistoryDown);
+    el_set(editor, EL_ADDFN, "qm-status", "print the status line", onStatus);
+    el_set(editor, EL_ADDFN, "qm-end", "quit on an empty line", onEndOfInput);
+    el_set(editor, EL_BIND, "^I", "qm-complete", nullptr);
+    el_set(editor, EL_BIND, "^T", "qm-status", nullptr);
+    el_set(editor, EL_BIND, "^D", "qm-end", nullptr);
+    for (const char* up : {"\\e[A", "\\eOA", "^P"}) el_set(editor, EL_BIND, up, "qm-history-up", nullptr);
+    for (const char* down : {"\\e[B", "\\eOB", "^N"}) el_set(editor, EL_BIND, down, "qm-history-down", nullptr);
+}
+
+// Draws prompt and line afresh. The editor redraws from where it believes the
+// cursor is, the start of the line, so the terminal's cursor is put there first.
+void redrawLine(EditLine* editor)
+{
+    std::fputs("\r\x1b[K", stdout);
+    std::fflush(stdout);
+    el_set(editor, EL_REFRESH);
+}
+
+// Prints above the line being typed: wipe the prompt line, print, draw prompt and line again.
+void printAbove(EditLine* editor, const std::string& text)
+{
+    std::fputs("\r\x1b[K", stdout);
+    std::fputs(text.c_str(), stdout);
+    redrawLine(editor);
+}
+
+void showFreshLog(EditLine* editor, Session& session)
+{
+    std::string text;
+    for (const LogLine& line : session.follower.fresh()) text += printedLogLine(line, session.colour) + "\n";
+    if (!text.empty()) printAbove(editor, text);
+}
+
+void showStatus(EditLine* editor, Session& session)
+{
+    if (!session.statusWanted) return;
+    session.statusWanted = false;
+    printAbove(editor, statusLineText(session.controller.statusChipSpans(), session.colour) + "\n");
+}
+
+void showTitle(Session& session)
+{
+    std::string title = terminalTitle(session.controller.statusChipSpans());
+    if (title == session.title) return;
+    session.title = std::move(title);
+    std::fputs(session.title.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Feeds one keystroke to the editor; a finished line becomes a command.
+void readKey(EditLine* editor, Session& session)
+{
+    int count = 0;
+    const char* typed = el_gets(editor, &count);
+    if (typed == nullptr || count <= 0) return;
+    const char last = typed[count - 1];
+    if (last != '\n' && last != '\r') return;
+    const std::string line{typed, static_cast<std::size_t>(count - 1)};
+    // Leaving and entering unbuffered mode starts a fresh line under a fresh prompt.
+    el_set(editor, EL_UNBUFFERED, 0);
+    session.controller.runCommand(line, true);
+    el_set(editor, EL_UNBUFFERED, 1);
+}
+
+} // namespace
+
+void runInteractiveSession(SessionPorts ports, bool colour)
+{
+    Session session{ports.controller, LogFollower{ports.controller.context().log}, colour};
+    EditLine* editor = el_init("quillmoss", stdin, stdout, stderr);
+    if (editor == nullptr) return;
+    el_set(editor, EL_CLIENTDATA, &session);
+    el_set(editor, EL_EDITOR, "emacs");
+    el_set(editor, EL_SIGNAL, 0);
+    el_set(editor, EL_PROMPT, prompt);
+    bindKeys(editor);
+    el_set(editor, EL_UNBUFFERED, 1);
+    showFreshLog(editor, session);
+    showTitle(session);
+
+    while (!session.ended && !stopRequested()) {
+        pollfd fds[3]{{STDIN_FILENO, POLLIN, 0}, {ports.dispatcher.wakeFd(), POLLIN, 0}, {stopFd(), POLLIN, 0}};
+        const int ready = poll(fds, 3, ports.timer.msUntilBeat());
+        if (ready < 0 && errno != EINTR) break;
+        ports.dispatcher.drain();
+        ports.timer.fireDue();
+        if (ready > 0 && (fds[0].revents & POLLIN) != 0) readKey(editor, session);
+        if (ready > 0 && (fds[0].revents & POLLIN) == 0 && (fds[0].revents & (POLLHUP | POLLERR)) != 0) break;
+        showFreshLog(editor, session);
+        showStatus(editor, session);
+        showTitle(session);
+    }
+
+    el_set(editor, EL_UNBUFFERED, 0);
+    el_end(editor);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+} // namespace qm

@@ -1,0 +1,101 @@
+#include "term/log_printer.h"
+
+
+namespace qm {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+
+[[nodiscard]] bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// Index just past the escape sequence that starts at `i` (an ESC).
+[[nodiscard]] std::size_t skipEscape(std::string_view text, std::size_t i)
+{
+    std::size_t j = i + 1;
+    if (j >= text.size()) return j;
+    const char kind = text[j];
+    if (kind == '[') {
+        // CSI: parameters and intermediates up to one final byte.
+        for (++j; j < text.size(); ++j) {
+            const auto c = static_cast<unsigned char>(text[j]);
+            if (c >= 0x40 && c <= 0x7e) return j + 1;
+            if (isControl(c)) return j;
+        }
+        return j;
+    }
+    if (kind == ']' || kind == 'P' || kind == '_' || kind == '^' || kind == 'X') {
+        // String commands (titles, hyperlinks …) run to BEL or ST.
+        for (++j; j < text.size(); ++j) {
+            if (text[j] == '\a') return j + 1;
+            if (text[j] == kEsc) return (j + 1 < text.size() && text[j + 1] == '\\') ? j + 2 : j;
+        }
+        return j;
+    }
+    // Two-byte sequences, with any intermediates before the final byte.
+    while (j < text.size() && static_cast<unsigned char>(text[j]) >= 0x20 && static_cast<unsigned char>(text[j]) <= 0x2f) ++j;
+    return j < text.size() && !isControl(static_cast<unsigned char>(text[j])) ? j + 1 : j;
+}
+
+[[nodiscard]] int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+} // namespace
+
+std::string withoutControls(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == static_cast<unsigned char>(kEsc)) {
+            i = skipEscape(text, i);
+            continue;
+        }
+        // C1 controls in UTF-8 (U+0080..U+009F) are CSI/OSC to some terminals too.
+        if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9f &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            i += 2;
+            continue;
+        }
+        if (!isControl(c)) clean.push_back(text[i]);
+        ++i;
+    }
+    return clean;
+}
+
+std::string_view styleColour(std::string_view style)
+{
+    if (style == "cmd") return "#79C0FF";
+    if (style == "system") return "#D2A8FF";
+    if (style == "success") return "#7EE787";
+    if (style == "warning") return "#E3B341";
+    if (style == "error") return "#FF7B72";
+    return "#8B949E";
+}
+
+std::string coloured(std::string_view text, std::string_view hex)
+{
+    const auto channel = [hex](std::size_t at) {
+        return hex.size() >= at + 2 ? std::to_string(hexDigit(hex[at]) * 16 + hexDigit(hex[at + 1])) : std::string{"0"};
+    };
+    return "\x1b[38;2;" + channel(1) + ";" + channel(3) + ";" + channel(5) + "m" + std::string{text} + "\x1b[0m";
+}
+
+std::string printedLogLine(const LogLine& line, bool colour)
+{
+    std::string text = withoutControls(line.text);
+    // The address is what a terminal player can act on, so it is always shown.
+    if (line.url && line.text.find(*line.url) == std::string::npos) {
+        text += (text.empty() ? "" : " ") + withoutControls(*line.url);
+    }
+    if (text.empty()) text = " ";
+    return colour ? coloured(text, styleColour(line.style)) : text;
+}
+
+} // namespace qm

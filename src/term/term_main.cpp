@@ -1,0 +1,116 @@
+// The terminal edition's entry: options, then a prompt (a terminal) or a piped run.
+#include "config/build_settings.h"
+#include "l10n/message_texts.h"
+#include "platform/clock.h"
+#include "platform/desktop_shell.h"
+#include "state/game_controller.h"
+#include "term/interactive_session.h"
+#include "term/loop_dispatcher.h"
+#include "term/piped_session.h"
+#include "term/platform_language.h"
+#include "term/second_timer.h"
+#include "term/stop_signals.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
+    "\n"
+    "Quillmoss in a terminal. Type the game's commands at the prompt (\"help\" lists them).\n"
+    "When standard input is not a terminal, every input line is run as a command, the log\n"
+    "is printed as plain lines and the game ends at the end of input.\n"
+    "\n"
+    "keys:\n"
+    "  Tab          complete the command\n"
+    "  Up / Down    earlier and later commands\n"
+    "  Ctrl+T       print the status line (it is also kept in the terminal's title)\n"
+    "  Ctrl+D       quit (on an empty line); Ctrl+C quits too\n"
+    "\n"
+    "options:\n"
+    "  --help                 this text\n"
+    "  --version              the game's version\n"
+    "  --dump-catalog en|pl   the message catalog of a language as JSON\n"
+    "\n"
+    "The game is saved in\n"
+    "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
+    "(the system temporary directory stands in for $HOME when it is not set).\n"
+    "Colour is off when NO_COLOR is set or the output is not a terminal.\n";
+
+int dumpCatalog(std::string_view lang)
+{
+    std::span<const qm::MessageText> texts;
+    if (lang == "en") {
+        texts = qm::englishMessageTexts();
+    } else if (lang == "pl") {
+        texts = qm::polishMessageTexts();
+    } else {
+        std::cerr << "quillmoss-term: no catalog for language \"" << lang << "\" (en or pl)\n";
+        return EXIT_FAILURE;
+    }
+    nlohmann::ordered_json catalog = nlohmann::ordered_json::object();
+    for (const qm::MessageText& text : texts) catalog[std::string{text.key}] = std::string{text.text};
+    std::cout << catalog.dump(2) << "\n";
+    return EXIT_SUCCESS;
+}
+
+// The line editor reads typed letters in the locale's encoding; the game's texts are UTF-8.
+void useUtf8Input()
+{
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+int play()
+{
+    qm::installStopSignals();
+    const qm::SystemClock clock;
+    qm::LoopDispatcher dispatcher;
+    qm::NullDesktopShell shell;
+    qm::SecondTimer timer{clock};
+
+    qm::GameBoot boot = qm::GameController::boot(qm::BootPorts{clock, dispatcher, shell, timer, qm::platformLanguage()});
+    if (!boot.controller) {
+        std::cerr << boot.refusal.value_or("") << "\n";
+        return EXIT_FAILURE;
+    }
+
+    const qm::SessionPorts ports{*boot.controller, dispatcher, timer};
+    if (isatty(STDIN_FILENO) != 0) {
+        useUtf8Input();
+        const char* noColour = std::getenv("NO_COLOR");
+        runInteractiveSession(ports, noColour == nullptr && isatty(STDOUT_FILENO) != 0);
+    } else {
+        runPipedSession(ports);
+    }
+    // Destroying the controller waits for the last save to reach the disk.
+    boot.controller.reset();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 1) return play();
+    const std::string_view option{argv[1]};
+    if (argc == 2 && option == "--help") {
+        std::cout << kUsage;
+        return EXIT_SUCCESS;
+    }
+    if (argc == 2 && option == "--version") {
+        std::cout << qm::kGameVersion << "\n";
+        return EXIT_SUCCESS;
+    }
+    if (argc == 3 && option == "--dump-catalog") return dumpCatalog(argv[2]);
+    std::cerr << kUsage;
+    return EXIT_FAILURE;
+}

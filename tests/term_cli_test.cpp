@@ -1,0 +1,310 @@
+#include "l10n/message_texts.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <poll.h>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real terminal program running in a child with its own HOME and no colour.
+class TermProcess {
+public:
+    TermProcess(const fs::path& home, std::vector<std::string> args)
+    {
+        int in[2];
+        int out[2];
+        int err[2];
+        if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            dup2(err[1], STDERR_FILENO);
+            for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+            setenv("HOME", home.c_str(), 1);
+            setenv("NO_COLOR", "1", 1);
+            setenv("LANG", "C", 1);
+            unsetenv("LC_ALL");
+            unsetenv("LC_MESSAGES");
+            std::vector<char*> argv{const_cast<char*>(QM_TERM_BINARY)};
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execv(QM_TERM_BINARY, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        close(err[1]);
+        m_in = in[1];
+        m_out = out[0];
+        m_err = err[0];
+    }
+
+    ~TermProcess()
+    {
+        closeInput();
+        if (m_pid > 0 && !m_status) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0) close(m_out);
+        if (m_err >= 0) close(m_err);
+    }
+
+    TermProcess(const TermProcess&) = delete;
+    TermProcess& operator=(const TermProcess&) = delete;
+
+    void write(const std::string& text) const
+    {
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(m_in, text.data() + done, text.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void closeInput()
+    {
+        if (m_in >= 0) close(m_in);
+        m_in = -1;
+    }
+
+    // Reads output until `needle` shows up on stdout (or the time is up).
+    bool waitForOutput(const std::string& needle, std::chrono::seconds limit = std::chrono::seconds{20})
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (m_stdout.find(needle) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline || !pump(200)) return false;
+        }
+        return true;
+    }
+
+    // Reads everything until the program ends; its exit code, or -1 when it did not exit normally.
+    int finish()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
+        while (std::chrono::steady_clock::now() < deadline && pump(200)) {
+        }
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_status = status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void signal(int number) const { kill(m_pid, number); }
+
+    [[nodiscard]] const std::string& out() const { return m_stdout; }
+    [[nodiscard]] const std::string& err() const { return m_stderr; }
+
+private:
+    // False once both outputs are closed.
+    bool pump(int timeoutMs)
+    {
+        pollfd fds[2]{{m_out, POLLIN, 0}, {m_err, POLLIN, 0}};
+        if (m_out < 0 && m_err < 0) return false;
+        if (poll(fds, 2, timeoutMs) < 0) return errno == EINTR;
+        drainInto(fds[0], m_out, m_stdout);
+        drainInto(fds[1], m_err, m_stderr);
+        return m_out >= 0 || m_err >= 0;
+    }
+
+    static void drainInto(const pollfd& polled, int& fd, std::string& sink)
+    {
+        if (fd < 0 || (polled.revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+        char buffer[4096];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            sink.append(buffer, static_cast<std::size_t>(n));
+        } else {
+            close(fd);
+            fd = -1;
+        }
+    }
+
+    pid_t m_pid{-1};
+    int m_in{-1};
+    int m_out{-1};
+    int m_err{-1};
+    std::optional<int> m_status{};
+    std::string m_stdout{};
+    std::string m_stderr{};
+};
+
+struct TermRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class TermCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "qm-term-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_home = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(m_home); }
+
+    [[nodiscard]] TermRun run(std::vector<std::string> args, const std::string& input = "") const
+    {
+        TermProcess term{m_home, std::move(args)};
+        term.write(input);
+        term.closeInput();
+        const int code = term.finish();
+        return TermRun{code, term.out(), term.err()};
+    }
+
+    [[nodiscard]] TermRun play(const std::vector<std::string>& commands) const
+    {
+        std::string input;
+        for (const std::string& command : commands) input += command + "\n";
+        return run({}, input);
+    }
+
+    fs::path m_home;
+};
+
+// The last "balance: N$" the inventory printed.
+std::string lastBalance(const std::string& out)
+{
+    static const std::regex balance{R"(balance: (-?\d+)\$)"};
+    std::string found;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), balance); it != std::sregex_iterator(); ++it) {
+        found = (*it)[1].str();
+    }
+    return found;
+}
+
+// The plot of the cheapest obstacle the stats list, "[n] ⚠ … dig cost".
+std::string cheapestObstacle(const std::string& stats)
+{
+    static const std::regex obstacle{R"(\[(\d+)\] ⚠ .* dig (\d+))"};
+    std::string plot;
+    long best = -1;
+    for (auto it = std::sregex_iterator(stats.begin(), stats.end(), obstacle); it != std::sregex_iterator(); ++it) {
+        const long cost = std::stol((*it)[2].str());
+        if (best < 0 || cost < best) {
+            best = cost;
+            plot = (*it)[1].str();
+        }
+    }
+    return plot;
+}
+
+TEST_F(TermCli, Version_PrintsTheGameVersion)
+{
+    const TermRun r = run({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "1.1.0\n");
+}
+
+TEST_F(TermCli, Help_NamesKeysAndSaveFile)
+{
+    const TermRun r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* part : {"Tab", "Up / Down", "Ctrl+T", "Ctrl+D", "quillmoss-state-v11.json"}) {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST_F(TermCli, DumpCatalogPl_IsTheWholePolishCatalogAsJson)
+{
+    const TermRun r = run({"--dump-catalog", "pl"});
+    ASSERT_EQ(r.exitCode, 0);
+    const nlohmann::ordered_json catalog = nlohmann::ordered_json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(catalog.is_object());
+    EXPECT_EQ(catalog.value("not_found", ""), "nie znaleziono: {cmd}");
+    for (const MessageText& text : polishMessageTexts()) {
+        EXPECT_EQ(catalog.value(std::string{text.key}, "<missing>"), std::string{text.text}) << text.key;
+    }
+}
+
+TEST_F(TermCli, BadOptions_ExitWithOneAndSayWhyOnStderr)
+{
+    const std::vector<std::vector<std::string>> cases{{"--dump-catalog", "xx"}, {"--dump-catalog"}, {"--frobnicate"}};
+    for (const auto& args : cases) {
+        const TermRun r = run(args);
+        EXPECT_EQ(r.exitCode, 1) << args.back();
+        EXPECT_TRUE(r.out.empty()) << args.back();
+        EXPECT_FALSE(r.err.empty()) << args.back();
+    }
+    EXPECT_NE(run({"--frobnicate"}).err.find("usage: quillmoss-term"), std::string::npos);
+}
+
+TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)
+{
+    const TermRun look = play({"stats"});
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    EXPECT_NE(look.out.find("proc-monitor online\n"), std::string::npos);
+    const std::string plot = cheapestObstacle(look.out);
+    ASSERT_FALSE(plot.empty()) << look.out;
+
+    const TermRun first = play({"plant grass", "water", "buy watercan", "dig " + plot, "y", "lang pl", "lang en",
+                            "sell all", "reset", "reset", "sell all", "water", "inv"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    const std::string expected[] = {
+        "$ plant grass\nplanted 🌱 Grass @",
+        "$ buy watercan\nbought 💧 Water charge (−3$)",
+        "$ dig " + plot + "\nclear ⚠ ",
+        "click obstacle again · or type confirm (y) · cancel to abort",
+        "$ y\ncleared ",
+        "$ lang pl\njęzyk → polski (pl)",
+        "language → English (en)",
+        "sold all crops",
+        "WIPE all progress? type reset yes",
+        "save wiped — new field",
+    };
+    for (const std::string& line : expected) EXPECT_NE(first.out.find(line), std::string::npos) << line;
+    // No prompt and no colour when the input is piped.
+    EXPECT_EQ(first.out.find("pm ~/jobs"), std::string::npos);
+    EXPECT_EQ(first.out.find('\x1b'), std::string::npos);
+    const std::string balance = lastBalance(first.out);
+    ASSERT_FALSE(balance.empty()) << first.out;
+
+    const TermRun second = play({"inv"});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(lastBalance(second.out), balance) << second.out;
+    EXPECT_EQ(second.out.find("WIPE"), std::string::npos);
+}
+
+TEST_F(TermCli, SecondInstance_IsRefusedWhileTheFirstHoldsTheSave_AndTheFirstStopsCleanlyOnSigterm)
+{
+    TermProcess first{m_home, {}};
+    ASSERT_TRUE(first.waitForOutput("proc-monitor online")) << first.err();
+    first.write("buy watercan\n");
+    ASSERT_TRUE(first.waitForOutput("bought 💧")) << first.out();
+
+    const TermRun second = play({"inv"});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.err, "another Quillmoss is running on this save — close it first\n");
+    EXPECT_EQ(second.out.find("proc-monitor online"), std::string::npos);
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.finish(), 0) << first.err();
+
+    // The purchase made before the stop was saved and the save is free again.
+    const TermRun after = play({"inv"});
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_NE(after.out.find("💧 Water charge ×4"), std::string::npos) << after.out;
+}
+
+} // namespace
+} // namespace qm
