@@ -53,13 +53,7 @@ std::vector<PlotSlot> startingField(std::int64_t now, Random& random)
 
     for (std::size_t k = 0; k < startingObstacles; ++k) {
         const std::size_t index = order[k];
-        PlotSlot obstacle;
-        obstacle.type = SlotType::obstacle;
-        obstacle.soilId = slots[index].soilId;
-        obstacle.moodId = "fresh";
-        obstacle.moodAt = now;
-        obstacle.obstacleId = pickObstacleId(random);
-        slots[index] = std::move(obstacle);
+        slots[index] = PlotSlot::obstacle(slots[index].soilId, "fresh", now, pickObstacleId(random));
     }
     return slots;
 }

@@ -46,11 +46,9 @@ void expandExtraRow(GameState& state, Random& random, std::int64_t nowMs)
 {
     // The new row arrives buried: every plot gets its obstacle drawn before its soil.
     while (plotCount(state) < extraRowFieldPlots) {
+        // The obstacle is drawn before the soil.
         std::string obstacleId = pickObstacleId(random);
-        PlotSlot plot = makeEmptyPlot(rollSoilId(random), "fresh", nowMs);
-        plot.type = SlotType::obstacle;
-        plot.obstacleId = std::move(obstacleId);
-        state.slots.push_back(std::move(plot));
+        state.slots.push_back(PlotSlot::obstacle(rollSoilId(random), "fresh", nowMs, std::move(obstacleId)));
     }
     state.upgrades.set(extraRowUpgradeId, 1);
 }

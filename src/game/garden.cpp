@@ -466,13 +466,7 @@ ActionResult placeHive(GameState& state, std::int64_t index)
     if (!takeItem(state, "beehive", 1)) {
         return refuse("hive_none");
     }
-    PlotSlot hive;
-    hive.type = SlotType::obstacle;
-    hive.soilId = old.soilId;
-    hive.moodId = old.moodId;
-    hive.moodAt = old.moodAt;
-    hive.obstacleId = "beehive";
-    plotAt(state, index) = std::move(hive);
+    plotAt(state, index) = PlotSlot::obstacle(old.soilId, old.moodId, old.moodAt, "beehive");
 
     const ItemDef* item = items().find("beehive");
     return ActionResult::success(L10n::m()("hive_placed", {{"emoji", item != nullptr ? item->emoji : ""},

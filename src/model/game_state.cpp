@@ -41,4 +41,15 @@ PlotSlot PlotSlot::plant(std::string soilId, std::string moodId, std::int64_t mo
     return slot;
 }
 
+PlotSlot PlotSlot::obstacle(std::string soilId, std::string moodId, std::int64_t moodAt, std::string obstacleId)
+{
+    PlotSlot slot;
+    slot.type = SlotType::obstacle;
+    slot.soilId = std::move(soilId);
+    slot.moodId = std::move(moodId);
+    slot.moodAt = moodAt;
+    slot.obstacleId = std::move(obstacleId);
+    return slot;
+}
+
 } // namespace qm

@@ -39,6 +39,10 @@ struct PlotSlot {
                                         std::optional<std::int64_t> shooUntil = std::nullopt,
                                         bool shooYieldPenalty = false);
 
+    // An obstacle plot (a placed hive is the obstacle "beehive").
+    [[nodiscard]] static PlotSlot obstacle(std::string soilId, std::string moodId, std::int64_t moodAt,
+                                           std::string obstacleId);
+
     bool operator==(const PlotSlot&) const = default;
 };
 
