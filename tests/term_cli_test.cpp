@@ -1,4 +1,7 @@
+#include "game/default_state.h"
 #include "l10n/message_texts.h"
+#include "platform/random.h"
+#include "state/game_state_json.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <regex>
@@ -25,7 +29,7 @@ namespace fs = std::filesystem;
 // The real terminal program running in a child with its own HOME and no colour.
 class TermProcess {
 public:
-    TermProcess(const fs::path& home, std::vector<std::string> args)
+    TermProcess(const fs::path& home, std::vector<std::string> args, const std::string& lang = "C")
     {
         int in[2];
         int out[2];
@@ -39,7 +43,7 @@ public:
             for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
             setenv("HOME", home.c_str(), 1);
             setenv("NO_COLOR", "1", 1);
-            setenv("LANG", "C", 1);
+            setenv("LANG", lang.c_str(), 1);
             unsetenv("LC_ALL");
             unsetenv("LC_MESSAGES");
             std::vector<char*> argv{const_cast<char*>(QM_TERM_BINARY)};
@@ -163,9 +167,10 @@ protected:
 
     void TearDown() override { fs::remove_all(m_home); }
 
-    [[nodiscard]] TermRun run(std::vector<std::string> args, const std::string& input = "") const
+    [[nodiscard]] TermRun run(std::vector<std::string> args, const std::string& input = "",
+                              const std::string& lang = "C") const
     {
-        TermProcess term{m_home, std::move(args)};
+        TermProcess term{m_home, std::move(args), lang};
         term.write(input);
         term.closeInput();
         const int code = term.finish();
@@ -223,6 +228,18 @@ TEST_F(TermCli, Help_NamesKeysAndSaveFile)
     for (const char* part : {"Tab", "Up / Down", "Ctrl+T", "Ctrl+D", "quillmoss-state-v11.json"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
+}
+
+TEST_F(TermCli, HelpAndOptionErrors_SpeakTheSystemLanguage)
+{
+    const TermRun help = run({"--help"}, "", "pl_PL.UTF-8");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("użycie: quillmoss-term", 0), 0U) << help.out;
+    EXPECT_NE(help.out.find("Góra / Dół"), std::string::npos) << help.out;
+
+    const TermRun bad = run({"--dump-catalog", "de"}, "", "pl_PL.UTF-8");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "quillmoss-term: brak katalogu dla języka \"de\" (en albo pl)\n");
 }
 
 TEST_F(TermCli, DumpCatalogPl_IsTheWholePolishCatalogAsJson)
@@ -283,6 +300,39 @@ TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(lastBalance(second.out), balance) << second.out;
     EXPECT_EQ(second.out.find("WIPE"), std::string::npos);
+}
+
+TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
+{
+    // A field whose first free plot holds a carrot planted a day ago.
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    SystemRandom random;
+    GameState state = createDefaultState(now, random);
+    const auto free = std::find_if(state.slots.begin(), state.slots.end(),
+                                   [](const PlotSlot& slot) { return !slot.obstacleId && !slot.plantId; });
+    ASSERT_NE(free, state.slots.end());
+    const std::string plot = std::to_string(free - state.slots.begin() + 1);
+    *free = PlotSlot::plant(free->soilId, free->moodId, free->moodAt, "carrot", now - 86'400'000);
+    state.inventory.stock.clear();
+    const fs::path dir = m_home / "Library" / "Application Support" / "Quillmoss";
+    fs::create_directories(dir);
+    std::ofstream{dir / "quillmoss-state-v11.json"}
+        << nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}.dump(2);
+
+    const TermRun r = play({"harvest " + plot, "inv", "sell carrot all", "inv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("$ harvest " + plot + "\nharvest 🥕 ×"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("    🥕 carrot      ×"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("$ sell carrot all\nsold 🥕"), std::string::npos) << r.out;
+
+    // The harvest freed the plot and the sale paid: the next run sees both.
+    const TermRun after = play({"stats", "inv"});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_EQ(lastBalance(after.out), lastBalance(r.out));
+    EXPECT_NE(after.out.find("growing 0 ·"), std::string::npos) << after.out;
+    EXPECT_EQ(after.out.find("🥕 carrot"), std::string::npos) << after.out;
 }
 
 TEST_F(TermCli, SecondInstance_IsRefusedWhileTheFirstHoldsTheSave_AndTheFirstStopsCleanlyOnSigterm)
