@@ -1,4 +1,5 @@
 #include "state/game_controller.h"
+#include "state/update_check.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,11 @@ TEST_F(GameControllerTest, Boot_SaveHeldByAnotherGame_RefusedWithLockedMessage)
     EXPECT_EQ(second.controller, nullptr);
     EXPECT_EQ(second.opening, StoreOpening::locked);
     EXPECT_EQ(second.refusal, std::optional<std::string>{"another Quillmoss is running on this save — close it first"});
+
+    BootPorts polish = ports();
+    polish.platformLanguage = "pl_PL";
+    EXPECT_EQ(GameController::boot(polish).refusal,
+              std::optional<std::string>{"inny Quillmoss już działa na tym zapisie — najpierw go zamknij"});
 }
 
 TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)
@@ -630,10 +636,12 @@ TEST_F(GameControllerTest, UpdateCheck_NotFound_NothingPosted)
     ASSERT_NE(booted.controller, nullptr);
     const std::size_t before = booted.controller->context().log.lines().size();
 
-    booted.controller.reset();  // waits for the check to end
-
-    EXPECT_EQ(m_dispatcher.pending(), 0U);
-    EXPECT_FALSE(server.lastRequest().empty());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (server.lastRequest().empty() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+    ASSERT_FALSE(server.lastRequest().empty());
+    EXPECT_FALSE(m_dispatcher.waitForWork(std::chrono::seconds{1}));
     EXPECT_EQ(before, 3U);
 }
 
@@ -642,11 +650,30 @@ TEST_F(GameControllerTest, UpdateCheck_AnswerArrivesAfterControllerGone_Ignored)
     testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(200, R"({"version":"2"})")};
     GameBoot booted = GameController::boot(ports(true, server.url()));
     ASSERT_NE(booted.controller, nullptr);
+    ASSERT_TRUE(m_dispatcher.waitForWork());
 
     booted.controller.reset();
     ASSERT_EQ(m_dispatcher.pending(), 1U);
 
     m_dispatcher.drain();  // must not reach the destroyed controller
+}
+
+TEST_F(GameControllerTest, UpdateCheck_ServerNeverAnswers_QuittingDoesNotWaitForTheLimit)
+{
+    testing::LoopbackHttpServer server{""};
+    GameBoot booted = GameController::boot(ports(true, server.url()));
+    ASSERT_NE(booted.controller, nullptr);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (server.lastRequest().empty() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+
+    const auto quitting = std::chrono::steady_clock::now();
+    booted.controller.reset();
+
+    // Far below the check's own limit: the stop cut it short.
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds{kUpdateCheckLimitMs * 2 / 3});
+    EXPECT_EQ(m_dispatcher.pending(), 0U);
 }
 
 } // namespace

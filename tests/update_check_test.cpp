@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qm {
@@ -72,6 +75,20 @@ TEST(UpdateCheck, FetchNewerVersion_SilentServerGivesNothingWithinTheLimit)
 {
     LoopbackHttpServer server{""};
     EXPECT_EQ(fetchNewerVersion(server.url(), 300), std::nullopt);
+}
+
+TEST(UpdateCheck, FetchNewerVersion_StopRequested_GivesNothingWithoutWaitingOutTheLimit)
+{
+    LoopbackHttpServer server{""};
+    std::stop_source stop;
+    std::jthread quitter{[&] {
+        while (server.lastRequest().empty()) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        stop.request_stop();
+    }};
+    const auto started = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(fetchNewerVersion(server.url(), 60'000, stop.get_token()), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{30});
 }
 
 TEST(UpdateCheck, FetchNewerVersion_NobodyListening)

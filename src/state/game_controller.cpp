@@ -60,8 +60,10 @@ GameBoot GameController::boot(BootPorts ports)
 {
     OpenedStore opened = openPersistStore(ports.clock);
     if (opened.opening == StoreOpening::locked || !opened.store) {
-        // Never a second writer on a save another running game holds.
-        return GameBoot{nullptr, StoreOpening::locked, L10n::m()("boot_save_locked")};
+        // Never a second writer on a save another running game holds. The chosen
+        // language lives in that save, so the refusal speaks the system's.
+        const GameMessages& messages = GameMessages::forLang(app_lang::fromPlatformLanguage(ports.platformLanguage));
+        return GameBoot{nullptr, StoreOpening::locked, messages("boot_save_locked")};
     }
     const StoreOpening opening = opened.opening;
     std::unique_ptr<Random> random = ports.makeRandom();
@@ -88,7 +90,6 @@ GameController::GameController(BootPorts ports, std::unique_ptr<PersistStore> st
 GameController::~GameController()
 {
     L10n::setOnChanged(nullptr);
-    if (m_updateCheck.joinable()) m_updateCheck.join();
 }
 
 void GameController::installHooks()
@@ -135,8 +136,9 @@ void GameController::logBootLines()
 void GameController::checkForUpdate()
 {
     // The worker only asks the website; the answer is logged back on the UI thread.
-    m_updateCheck = std::thread{[this, url = m_ports.websiteUrl, alive = std::weak_ptr<Lifetime>{m_lifetime}] {
-        std::optional<std::string> newer = fetchNewerVersion(url);
+    m_updateCheck = std::jthread{[this, url = m_ports.websiteUrl,
+                                  alive = std::weak_ptr<Lifetime>{m_lifetime}](std::stop_token stop) {
+        std::optional<std::string> newer = fetchNewerVersion(url, kUpdateCheckLimitMs, stop);
         if (!newer) return;
         m_ports.dispatcher.post([this, url, alive, version = std::move(*newer)] {
             if (alive.expired()) return;

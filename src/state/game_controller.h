@@ -124,7 +124,8 @@ private:
     std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners{};
     ListenerId m_nextListenerId{1};
     std::shared_ptr<Lifetime> m_lifetime{std::make_shared<Lifetime>()};
-    std::thread m_updateCheck{};
+    // Last, so it is stopped and joined first: quitting cuts a slow check short.
+    std::jthread m_updateCheck{};
 };
 
 } // namespace qm

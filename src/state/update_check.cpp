@@ -26,6 +26,12 @@ std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* t
     return bytes;
 }
 
+// curl asks this often while it waits; a non-zero answer aborts the transfer.
+int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -43,7 +49,8 @@ std::int64_t partValue(std::string_view part)
 
 } // namespace
 
-std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl, std::int64_t timeoutMs)
+std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl, std::int64_t timeoutMs,
+                                             std::stop_token stop)
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised) return std::nullopt;
@@ -66,6 +73,9 @@ std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl, std::i
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &abortWhenStopped);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop);
 
     if (curl_easy_perform(h) != CURLE_OK) return std::nullopt;
     long status = 0;
