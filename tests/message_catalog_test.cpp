@@ -258,6 +258,11 @@ TEST(MessageCatalog, TwoLineTips_HoldOneRealLineBreak_OtherTextsNone)
         }
         for (const MessageText& t : texts) {
             const auto breaks = std::count(t.text.begin(), t.text.end(), '\n');
+            // The terminal's usage is a page printed as is, never a log line.
+            if (t.key == "term_usage") {
+                EXPECT_EQ(breaks, 21) << lang;
+                continue;
+            }
             EXPECT_EQ(breaks, twoLine.contains(t.key) ? 1 : 0) << lang << ": " << t.key;
             EXPECT_EQ(t.text.find('\\'), std::string_view::npos) << lang << ": escaped text in " << t.key;
         }

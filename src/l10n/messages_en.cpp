@@ -388,6 +388,31 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"boot_save_unreadable", "save file unreadable — kept as {name} · new field"},
     {"boot_save_locked", "another Quillmoss is running on this save — close it first"},
 
+    // The terminal edition's own texts
+    {"term_usage",
+     "usage: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
+     "\n"
+     "Quillmoss in a terminal. Type the game's commands at the prompt (\"help\" lists them).\n"
+     "When standard input is not a terminal, every input line is run as a command, the log\n"
+     "is printed as plain lines and the game ends at the end of input.\n"
+     "\n"
+     "keys:\n"
+     "  Tab          complete the command\n"
+     "  Up / Down    earlier and later commands\n"
+     "  Ctrl+T       print the status line (it is also kept in the terminal's title)\n"
+     "  Ctrl+D       quit (on an empty line); Ctrl+C quits too\n"
+     "\n"
+     "options:\n"
+     "  --help                 this text\n"
+     "  --version              the game's version\n"
+     "  --dump-catalog en|pl   the message catalog of a language as JSON\n"
+     "\n"
+     "The game is saved in\n"
+     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
+     "(the system temporary directory stands in for $HOME when it is not set).\n"
+     "Colour is off when NO_COLOR is set or the output is not a terminal.\n"},
+    {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
+
     // Quest labels
     {"quest_harvest", "Harvest {name} {n}×"},
     {"quest_harvest_any", "Harvest any crop {n}×"},

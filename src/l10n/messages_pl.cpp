@@ -390,6 +390,31 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_save_unreadable", "plik zapisu nieczytelny — zachowany jako {name} · nowe pole"},
     {"boot_save_locked", "inny Quillmoss już działa na tym zapisie — najpierw go zamknij"},
 
+    // The terminal edition's own texts
+    {"term_usage",
+     "użycie: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
+     "\n"
+     "Quillmoss w terminalu. Wpisuj polecenia gry po znaku zachęty (\"help\" je wymienia).\n"
+     "Gdy wejście standardowe nie jest terminalem, każdy wiersz wejścia jest wykonywany jako\n"
+     "polecenie, dziennik jest wypisywany zwykłymi wierszami, a gra kończy się z końcem wejścia.\n"
+     "\n"
+     "klawisze:\n"
+     "  Tab          dokończ polecenie\n"
+     "  Góra / Dół   wcześniejsze i późniejsze polecenia\n"
+     "  Ctrl+T       wypisz wiersz stanu (jest też w tytule terminala)\n"
+     "  Ctrl+D       wyjście (na pustym wierszu); Ctrl+C też kończy grę\n"
+     "\n"
+     "opcje:\n"
+     "  --help                 ten tekst\n"
+     "  --version              wersja gry\n"
+     "  --dump-catalog en|pl   katalog komunikatów języka jako JSON\n"
+     "\n"
+     "Gra jest zapisywana w\n"
+     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
+     "(gdy $HOME nie jest ustawione, zastępuje je systemowy katalog tymczasowy).\n"
+     "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
+    {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
+
     // Quest labels
     {"quest_harvest", "Zbierz {name} {n}×"},
     {"quest_harvest_any", "Zbierz dowolny plon {n}×"},

@@ -1,6 +1,8 @@
 // The terminal edition's entry: options, then a prompt (a terminal) or a piped run.
 #include "config/build_settings.h"
+#include "l10n/app_lang.h"
 #include "l10n/message_texts.h"
+#include "l10n/messages.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
 #include "state/game_controller.h"
@@ -22,28 +24,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
-    "\n"
-    "Quillmoss in a terminal. Type the game's commands at the prompt (\"help\" lists them).\n"
-    "When standard input is not a terminal, every input line is run as a command, the log\n"
-    "is printed as plain lines and the game ends at the end of input.\n"
-    "\n"
-    "keys:\n"
-    "  Tab          complete the command\n"
-    "  Up / Down    earlier and later commands\n"
-    "  Ctrl+T       print the status line (it is also kept in the terminal's title)\n"
-    "  Ctrl+D       quit (on an empty line); Ctrl+C quits too\n"
-    "\n"
-    "options:\n"
-    "  --help                 this text\n"
-    "  --version              the game's version\n"
-    "  --dump-catalog en|pl   the message catalog of a language as JSON\n"
-    "\n"
-    "The game is saved in\n"
-    "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
-    "(the system temporary directory stands in for $HOME when it is not set).\n"
-    "Colour is off when NO_COLOR is set or the output is not a terminal.\n";
+// Usage and option errors speak the system's language: no save is open yet.
+const qm::GameMessages& cliTexts()
+{
+    return qm::GameMessages::forLang(qm::app_lang::fromPlatformLanguage(qm::platformLanguage()));
+}
 
 int dumpCatalog(std::string_view lang)
 {
@@ -53,7 +38,7 @@ int dumpCatalog(std::string_view lang)
     } else if (lang == "pl") {
         texts = qm::polishMessageTexts();
     } else {
-        std::cerr << "quillmoss-term: no catalog for language \"" << lang << "\" (en or pl)\n";
+        std::cerr << cliTexts()("term_no_catalog", {{"lang", std::string{lang}}}) << "\n";
         return EXIT_FAILURE;
     }
     nlohmann::ordered_json catalog = nlohmann::ordered_json::object();
@@ -103,7 +88,7 @@ int main(int argc, char** argv)
     if (argc == 1) return play();
     const std::string_view option{argv[1]};
     if (argc == 2 && option == "--help") {
-        std::cout << kUsage;
+        std::cout << cliTexts()("term_usage");
         return EXIT_SUCCESS;
     }
     if (argc == 2 && option == "--version") {
@@ -111,6 +96,6 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     if (argc == 3 && option == "--dump-catalog") return dumpCatalog(argv[2]);
-    std::cerr << kUsage;
+    std::cerr << cliTexts()("term_usage");
     return EXIT_FAILURE;
 }
