@@ -5,12 +5,17 @@
 #include "term/status_line.h"
 #include "term/stop_signals.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cwchar>
 #include <cstdio>
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
+#include <sys/ioctl.h>
 #include <unistd.h>
+#include <wchar.h>
 
 #include <histedit.h>
 
@@ -136,6 +141,37 @@ void showTitle(Session& session)
     std::fflush(stdout);
 }
 
+// Columns the text takes on screen, read in the locale's encoding.
+[[nodiscard]] std::size_t displayWidth(std::string_view text)
+{
+    std::mbstate_t state{};
+    std::size_t width = 0;
+    while (!text.empty()) {
+        wchar_t letter = 0;
+        const std::size_t used = std::mbrtowc(&letter, text.data(), text.size(), &state);
+        if (used == 0 || used > text.size()) { // a stray byte counts as one column
+            state = {};
+            ++width;
+            text.remove_prefix(1);
+            continue;
+        }
+        width += static_cast<std::size_t>(std::max(0, wcwidth(letter)));
+        text.remove_prefix(used);
+    }
+    return width;
+}
+
+// The game's log echoes every command as "$ …", as the window's log does, so the
+// prompt row(s) the command was typed on are wiped instead of showing it twice.
+void eraseTypedLine(std::string_view line)
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
+    const std::size_t rows = (displayWidth(kPrompt) + displayWidth(line)) / size.ws_col + 1;
+    std::printf("\x1b[%zuA\r\x1b[J", rows);
+    std::fflush(stdout);
+}
+
 // Feeds one keystroke to the editor; a finished line becomes a command.
 void readKey(EditLine* editor, Session& session)
 {
@@ -145,6 +181,7 @@ void readKey(EditLine* editor, Session& session)
     const char last = typed[count - 1];
     if (last != '\n' && last != '\r') return;
     const std::string line{typed, static_cast<std::size_t>(count - 1)};
+    eraseTypedLine(line);
     // Leaving and entering unbuffered mode starts a fresh line under a fresh prompt.
     el_set(editor, EL_UNBUFFERED, 0);
     session.controller.runCommand(line, true);
