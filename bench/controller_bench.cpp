@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -48,6 +50,9 @@ void BM_RunCommand_BuyWithSave(benchmark::State& bench)
         controller.runCommand("buy grass", true);
     }
     boot.controller.reset();
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    bench.counters["peak_rss_MiB"] = static_cast<double>(self.ru_maxrss) / 1024.0;
     std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_RunCommand_BuyWithSave)->Unit(benchmark::kMicrosecond)->Iterations(300);

@@ -3,6 +3,8 @@
 #include "platform/random.h"
 #include "state/game_state_json.h"
 
+#include "support/store_fixture.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -156,21 +158,12 @@ struct TermRun {
     std::string err;
 };
 
-class TermCli : public ::testing::Test {
+class TermCli : public test::TempHomeTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "qm-term-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(m_home); }
-
     [[nodiscard]] TermRun run(std::vector<std::string> args, const std::string& input = "",
                               const std::string& lang = "C") const
     {
-        TermProcess term{m_home, std::move(args), lang};
+        TermProcess term{home(), std::move(args), lang};
         term.write(input);
         term.closeInput();
         const int code = term.finish();
@@ -184,7 +177,6 @@ protected:
         return run({}, input);
     }
 
-    fs::path m_home;
 };
 
 // The last "balance: N$" the inventory printed.
@@ -273,6 +265,10 @@ TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)
     EXPECT_NE(look.out.find("proc-monitor online\n"), std::string::npos);
     const std::string plot = cheapestObstacle(look.out);
     ASSERT_FALSE(plot.empty()) << look.out;
+    // The new field rolls its obstacles; with this much money any of them can be dug.
+    nlohmann::ordered_json root = nlohmann::ordered_json::parse(std::ifstream{saveFile()});
+    root["game-state"]["credits"] = 500;
+    std::ofstream{saveFile()} << root.dump(2);
 
     const TermRun first = play({"plant grass", "water", "buy watercan", "dig " + plot, "y", "lang pl", "lang en",
                             "sell all", "reset", "reset", "sell all", "water", "inv"});
@@ -316,9 +312,8 @@ TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
     const std::string plot = std::to_string(free - state.slots.begin() + 1);
     *free = PlotSlot::plant(free->soilId, free->moodId, free->moodAt, "carrot", now - 86'400'000);
     state.inventory.stock.clear();
-    const fs::path dir = m_home / "Library" / "Application Support" / "Quillmoss";
-    fs::create_directories(dir);
-    std::ofstream{dir / "quillmoss-state-v11.json"}
+    fs::create_directories(saveFile().parent_path());
+    std::ofstream{saveFile()}
         << nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}.dump(2);
 
     const TermRun r = play({"harvest " + plot, "inv", "sell carrot all", "inv"});
@@ -337,7 +332,7 @@ TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
 
 TEST_F(TermCli, SecondInstance_IsRefusedWhileTheFirstHoldsTheSave_AndTheFirstStopsCleanlyOnSigterm)
 {
-    TermProcess first{m_home, {}};
+    TermProcess first{home(), {}};
     ASSERT_TRUE(first.waitForOutput("proc-monitor online")) << first.err();
     first.write("buy watercan\n");
     ASSERT_TRUE(first.waitForOutput("bought 💧")) << first.out();
