@@ -280,5 +280,16 @@ TEST(CommandContext, NewContext_Defaults)
     EXPECT_TRUE(ctx.log.stickToBottom);
 }
 
+TEST(CommandRouterPanels, OpensPanel_PanelVerbsAndTheirAliasesOnly)
+{
+    for (const char* verb : {"shop", "STORE", "apt", "tools", "gear", "kitchen", "inv", "i", "Inventory", "garden",
+                             "field"}) {
+        EXPECT_TRUE(CommandRouter::opensPanel(verb)) << verb;
+    }
+    for (const char* verb : {"buy", "sell", "cook", "stats", "plant", "help", "", "shopping"}) {
+        EXPECT_FALSE(CommandRouter::opensPanel(verb)) << verb;
+    }
+}
+
 } // namespace
 } // namespace qm

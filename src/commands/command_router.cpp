@@ -121,6 +121,14 @@ CommandHandler CommandRouter::handlerFor(std::string_view verb)
     return nullptr;
 }
 
+bool CommandRouter::opensPanel(std::string_view verb)
+{
+    const CommandHandler handler = handlerFor(lowered(verb));
+    return handler != nullptr
+        && (handler == &cmdShop || handler == &cmdTools || handler == &cmdKitchen || handler == &cmdInv
+            || handler == &showGarden);
+}
+
 void CommandRouter::run(std::string_view line, bool echo)
 {
     const std::string_view text = trimmed(line);

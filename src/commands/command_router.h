@@ -50,6 +50,9 @@ public:
     [[nodiscard]] const std::optional<PendingConfirm>& pendingConfirm() const { return m_pending; }
 
     [[nodiscard]] bool resetArmed() const { return m_resetArmed; }
+
+    // Whether the verb (any case) is one that opens a side panel: shop, tools, kitchen, inv, garden.
+    [[nodiscard]] static bool opensPanel(std::string_view verb);
     void setResetArmed(bool armed) { m_resetArmed = armed; }
 
 private:

@@ -26,23 +26,30 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string lowered(std::string_view text)
+namespace {
+
+// Maps ASCII letters one way and the Polish letters by the pairs, the other bytes kept.
+template <bool ToUpper>
+std::string recased(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c >= 'A' && c <= 'Z') {
-            out.push_back(static_cast<char>(c - 'A' + 'a'));
+        const char from = ToUpper ? 'a' : 'A';
+        const char to = ToUpper ? 'A' : 'a';
+        if (c >= from && c <= from + 25) {
+            out.push_back(static_cast<char>(c - from + to));
             ++i;
             continue;
         }
         bool replaced = false;
         if (static_cast<unsigned char>(c) >= 0x80) {
             for (const auto& [upper, lower] : kPolishCapitals) {
-                if (text.substr(i, upper.size()) == upper) {
-                    out.append(lower);
-                    i += upper.size();
+                const std::string_view source = ToUpper ? lower : upper;
+                if (text.substr(i, source.size()) == source) {
+                    out.append(ToUpper ? upper : lower);
+                    i += source.size();
                     replaced = true;
                     break;
                 }
@@ -54,6 +61,18 @@ std::string lowered(std::string_view text)
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string lowered(std::string_view text)
+{
+    return recased<false>(text);
+}
+
+std::string uppered(std::string_view text)
+{
+    return recased<true>(text);
 }
 
 } // namespace qm
