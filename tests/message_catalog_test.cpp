@@ -260,7 +260,7 @@ TEST(MessageCatalog, TwoLineTips_HoldOneRealLineBreak_OtherTextsNone)
             const auto breaks = std::count(t.text.begin(), t.text.end(), '\n');
             // The terminal's usage is a page printed as is, never a log line.
             if (t.key == "term_usage") {
-                EXPECT_EQ(breaks, 21) << lang;
+                EXPECT_EQ(breaks, 24) << lang;
                 continue;
             }
             EXPECT_EQ(breaks, twoLine.contains(t.key) ? 1 : 0) << lang << ": " << t.key;

@@ -330,6 +330,29 @@ TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
     EXPECT_EQ(after.out.find("🥕 carrot"), std::string::npos) << after.out;
 }
 
+TEST_F(TermCli, PanelCommands_PrintThePanelWithTheCommandsItsRowsStandFor)
+{
+    const TermRun r = play({"shop", "shop buy grass", "kitchen", "tools upgrades", "garden"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = r.out.find(text); at != std::string::npos; at = r.out.find(text, at + 1)) ++n;
+        return n;
+    };
+    // Naming the shop prints it; a purchase on the same tab does not print it again.
+    EXPECT_EQ(count("  [buy]  sell\n"), 1U) << r.out;
+    EXPECT_EQ(count("› shop buy grass\n"), 1U) << r.out;
+    EXPECT_NE(r.out.find("  🧅 Onion       🔒 lv2   —\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("› cook fodder\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  🔥 1  idle\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[upgrades]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("› tools upgrade harvestskill\n"), std::string::npos) << r.out;
+    // The garden: the stock, then the 24 plots in three rows of eight.
+    EXPECT_NE(r.out.find("  STOCK  [🌱 Grass ×7]  ☘️ Clover ×2"), std::string::npos) << r.out;
+    for (const char* first : {"\n  1 ", "\n  9 ", "\n 17 "}) EXPECT_NE(r.out.find(first), std::string::npos) << first;
+    EXPECT_EQ(r.out.find("\n 25 "), std::string::npos);
+}
+
 TEST_F(TermCli, SecondInstance_IsRefusedWhileTheFirstHoldsTheSave_AndTheFirstStopsCleanlyOnSigterm)
 {
     TermProcess first{home(), {}};

@@ -1,13 +1,14 @@
 #include "term/interactive_session.h"
 
+#include "term/display_width.h"
 #include "term/log_follower.h"
 #include "term/log_printer.h"
+#include "term/panel_screen.h"
+#include "term/panel_watch.h"
 #include "term/status_line.h"
 #include "term/stop_signals.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cwchar>
 #include <cstdio>
 #include <optional>
 #include <poll.h>
@@ -15,7 +16,6 @@
 #include <string_view>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <wchar.h>
 
 #include <histedit.h>
 
@@ -32,6 +32,7 @@ struct Session {
     bool colour;
     bool ended{false};
     bool statusWanted{false};
+    bool panelWanted{false};
     std::string title{};
 };
 
@@ -132,6 +133,16 @@ void showStatus(EditLine* editor, Session& session)
     printAbove(editor, statusLineText(session.controller.statusChipSpans(), session.colour) + "\n");
 }
 
+// The panel a command opened, printed under its log lines.
+void showPanel(EditLine* editor, Session& session)
+{
+    if (!session.panelWanted) return;
+    session.panelWanted = false;
+    std::string text;
+    for (const std::string& line : printedCurrentPanel(session.controller, session.colour)) text += line + "\n";
+    printAbove(editor, text);
+}
+
 void showTitle(Session& session)
 {
     std::string title = terminalTitle(session.controller.statusChipSpans());
@@ -139,26 +150,6 @@ void showTitle(Session& session)
     session.title = std::move(title);
     std::fputs(session.title.c_str(), stdout);
     std::fflush(stdout);
-}
-
-// Columns the text takes on screen, read in the locale's encoding.
-[[nodiscard]] std::size_t displayWidth(std::string_view text)
-{
-    std::mbstate_t state{};
-    std::size_t width = 0;
-    while (!text.empty()) {
-        wchar_t letter = 0;
-        const std::size_t used = std::mbrtowc(&letter, text.data(), text.size(), &state);
-        if (used == 0 || used > text.size()) { // a stray byte counts as one column
-            state = {};
-            ++width;
-            text.remove_prefix(1);
-            continue;
-        }
-        width += static_cast<std::size_t>(std::max(0, wcwidth(letter)));
-        text.remove_prefix(used);
-    }
-    return width;
 }
 
 // The game's log echoes every command as "$ …", as the window's log does, so the
@@ -184,7 +175,7 @@ void readKey(EditLine* editor, Session& session)
     eraseTypedLine(line);
     // Leaving and entering unbuffered mode starts a fresh line under a fresh prompt.
     el_set(editor, EL_UNBUFFERED, 0);
-    session.controller.runCommand(line, true);
+    session.panelWanted = runTypedLine(session.controller, line);
     el_set(editor, EL_UNBUFFERED, 1);
 }
 
@@ -213,6 +204,7 @@ void runInteractiveSession(SessionPorts ports, bool colour)
         if (ready > 0 && (fds[0].revents & POLLIN) != 0) readKey(editor, session);
         if (ready > 0 && (fds[0].revents & POLLIN) == 0 && (fds[0].revents & (POLLHUP | POLLERR)) != 0) break;
         showFreshLog(editor, session);
+        showPanel(editor, session);
         showStatus(editor, session);
         showTitle(session);
     }

@@ -87,6 +87,11 @@ std::string coloured(std::string_view text, std::string_view hex)
     return "\x1b[38;2;" + channel(1) + ";" + channel(3) + ";" + channel(5) + "m" + std::string{text} + "\x1b[0m";
 }
 
+std::string paint(std::string_view text, std::string_view hex, bool colour)
+{
+    return colour ? coloured(text, hex) : std::string{text};
+}
+
 std::string printedLogLine(const LogLine& line, bool colour)
 {
     std::string text = withoutControls(line.text);

@@ -20,5 +20,7 @@ namespace qm {
 
 // Text in a 24-bit foreground colour given as "#RRGGBB".
 [[nodiscard]] std::string coloured(std::string_view text, std::string_view hex);
+// `coloured` when `colour`, else the text as is.
+[[nodiscard]] std::string paint(std::string_view text, std::string_view hex, bool colour);
 
 } // namespace qm

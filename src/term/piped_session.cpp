@@ -2,6 +2,8 @@
 
 #include "term/log_follower.h"
 #include "term/log_printer.h"
+#include "term/panel_screen.h"
+#include "term/panel_watch.h"
 #include "term/stop_signals.h"
 
 #include <cerrno>
@@ -25,9 +27,12 @@ void runCompleteLines(GameController& controller, std::string& pending, LogFollo
 {
     std::size_t newline = 0;
     while ((newline = pending.find('\n')) != std::string::npos) {
-        controller.runCommand(std::string_view{pending}.substr(0, newline), true);
+        const bool showPanel = runTypedLine(controller, std::string_view{pending}.substr(0, newline));
         pending.erase(0, newline + 1);
         printFresh(follower);
+        if (showPanel) {
+            for (const std::string& line : printedCurrentPanel(controller, false)) std::printf("%s\n", line.c_str());
+        }
     }
 }
 

@@ -47,8 +47,9 @@ int dumpCatalog(std::string_view lang)
     return EXIT_SUCCESS;
 }
 
-// The line editor reads typed letters in the locale's encoding; the game's texts are UTF-8.
-void useUtf8Input()
+// Typed letters and the widths of printed text are read in the locale's encoding;
+// the game's texts are UTF-8.
+void useUtf8Text()
 {
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -69,8 +70,8 @@ int play()
     }
 
     const qm::SessionPorts ports{*boot.controller, dispatcher, timer};
+    useUtf8Text();
     if (isatty(STDIN_FILENO) != 0) {
-        useUtf8Input();
         const char* noColour = std::getenv("NO_COLOR");
         runInteractiveSession(ports, noColour == nullptr && isatty(STDOUT_FILENO) != 0);
     } else {

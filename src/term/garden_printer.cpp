@@ -1,0 +1,77 @@
+#include "term/garden_printer.h"
+
+#include "term/display_width.h"
+#include "term/log_printer.h"
+#include "term/panel_printer.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+constexpr std::size_t kCellColumns = 10;
+constexpr std::size_t kPlotsPerRow = 8;
+constexpr const char* kDimColour = "#6E7681";
+constexpr const char* kSelectedColour = "#7EE787";
+constexpr const char* kPestColour = "#FF7B72";
+
+std::string printedStock(const GardenPanel& panel, bool colour)
+{
+    std::string line = paint("  " + withoutControls(panel.stockHeader), "#8B949E", colour);
+    if (panel.emptyStock) return line + "  " + paint(withoutControls(*panel.emptyStock), kDimColour, colour);
+    for (const SeedButton& seed : panel.seeds) {
+        std::string text = withoutControls(seed.emoji) + " " + withoutControls(seed.name) + " ×"
+                         + std::to_string(seed.qty);
+        line += "  " + (seed.selected ? paint("[" + text + "]", kSelectedColour, colour) : text);
+    }
+    return line;
+}
+
+// The colour that tells a plot's state at a glance: pests red, ready green.
+std::string noteColour(const PlotCell& cell)
+{
+    if (cell.decoration.fill == PlotFill::pests) return kPestColour;
+    if (cell.bar && cell.bar->progress >= 1.0) return cell.bar->colour;
+    return cell.metaColour.empty() ? kDimColour : cell.metaColour;
+}
+
+std::string cellTop(const PlotCell& cell, bool colour)
+{
+    std::string number = withoutControls(cell.number);
+    if (number.size() < 2) number.insert(0, 2 - number.size(), ' ');
+    std::string sign = cell.kind == SlotType::empty ? "·" : withoutControls(cell.emoji);
+    if (cell.shooing) sign += "✋";
+    // The window's plain plot number is too dark for a terminal; obstacles keep theirs.
+    const std::string& numberColour = cell.kind == SlotType::obstacle ? cell.numberColour : kDimColour;
+    return paint(number, numberColour, colour) + " " + paddedTo(sign, kCellColumns - 3);
+}
+
+std::string cellNote(const PlotCell& cell, bool colour)
+{
+    const std::string note = paddedTo("   " + withoutControls(cell.meta), kCellColumns);
+    return paint(note, noteColour(cell), colour);
+}
+
+} // namespace
+
+std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour)
+{
+    std::vector<std::string> lines{printedStock(panel, colour)};
+    for (std::size_t first = 0; first < panel.plots.size(); first += kPlotsPerRow) {
+        const std::size_t end = std::min(panel.plots.size(), first + kPlotsPerRow);
+        std::string top = " ";
+        std::string note = " ";
+        for (std::size_t i = first; i < end; ++i) {
+            top += cellTop(panel.plots[i], colour);
+            note += cellNote(panel.plots[i], colour);
+        }
+        top.erase(top.find_last_not_of(' ') + 1);
+        note.erase(note.find_last_not_of(' ') + 1);
+        lines.push_back(top);
+        lines.push_back(note);
+    }
+    return lines;
+}
+
+} // namespace qm
