@@ -1,5 +1,6 @@
 #include "state/game_controller.h"
 #include "state/update_check.h"
+#include "panels/panel_action.h"
 
 #include <gtest/gtest.h>
 
@@ -674,6 +675,42 @@ TEST_F(GameControllerTest, UpdateCheck_ServerNeverAnswers_QuittingDoesNotWaitFor
     // Far below the check's own limit: the stop cut it short.
     EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds{kUpdateCheckLimitMs * 2 / 3});
     EXPECT_EQ(m_dispatcher.pending(), 0U);
+}
+
+TEST_F(GameControllerTest, PanelAction_StepsCarriedOutInOrderOnTheController)
+{
+    GameController& controller = bootNewGame();
+    const std::size_t before = logLines().size();
+
+    performPanelAction(controller, PanelAction{{panel_step::SetView{"shop"}, panel_step::SetShopMode{"sell"},
+                                                panel_step::Run{"sell grass 1", true},
+                                                panel_step::SelectSeed{std::nullopt},
+                                                panel_step::Log{"ready to plant", "dim"},
+                                                panel_step::SetToolsMode{"upgrades"},
+                                                panel_step::SetKitchenMode{"counter"}}});
+
+    const CommandContext& ctx = controller.context();
+    EXPECT_EQ(ctx.view, "shop");
+    EXPECT_EQ(ctx.shopMode, "sell");
+    EXPECT_EQ(ctx.toolsMode, "upgrades");
+    EXPECT_EQ(ctx.kitchenMode, "counter");
+    EXPECT_EQ(ctx.selectedSeed, std::nullopt);
+    ASSERT_GE(logLines().size(), before + 3);
+    EXPECT_EQ(logLines()[before].text, "$ sell grass 1");
+    EXPECT_EQ(logLines().back(), (LogLine{"ready to plant", "dim"}));
+    EXPECT_EQ(controller.history().back(), "sell grass 1");
+    EXPECT_GE(m_notified, 7);  // every step redraws (the sale twice: its refresh and the command)
+}
+
+TEST_F(GameControllerTest, PanelAction_ClickSlotIsThePlotsOwnClick)
+{
+    GameController& controller = bootNewGame();
+    controller.state().slots[0] = PlotSlot::obstacle("loam", "fresh", 0, "stone");
+
+    performPanelAction(controller, PanelAction{{panel_step::ClickSlot{0}}});
+
+    EXPECT_EQ(controller.history().back(), "dig 1");
+    EXPECT_TRUE(controller.router().pendingConfirm().has_value());
 }
 
 } // namespace
