@@ -19,11 +19,6 @@ namespace {
 constexpr std::string_view kCookMode = "cook";
 constexpr std::string_view kCounterMode = "counter";
 
-PanelAction runCommand(std::string text)
-{
-    return PanelAction{{panel_step::Run{std::move(text), true}}};
-}
-
 // A dish the kitchen no longer knows (an old save) still shows, as "?" and its raw id.
 std::string dishEmoji(const RecipeDef* dish)
 {
@@ -39,16 +34,6 @@ std::string dishName(const RecipeDef* dish, std::string_view recipeId)
 std::string timeLeft(std::int64_t at, std::int64_t now)
 {
     return formatDur(static_cast<double>(at) - static_cast<double>(now));
-}
-
-PanelSubtabs kitchenSubtabs(std::string_view kitchenMode)
-{
-    const auto tab = [](std::string_view id, std::string_view labelKey) {
-        return PanelSubtab{std::string{id}, L10n::m()(labelKey),
-                           PanelAction{{panel_step::SetKitchenMode{std::string{id}}}}};
-    };
-    return PanelSubtabs{{tab(kCookMode, "ui_tab_cook"), tab(kCounterMode, "ui_tab_counter")},
-                        std::string{kitchenMode}};
 }
 
 BurnerRow burnerRow(std::size_t position, const std::optional<BurnerJob>& burner, std::int64_t now)
@@ -77,7 +62,7 @@ BurnerRow burnerRow(std::size_t position, const std::optional<BurnerJob>& burner
                  : row.success ? L10n::m()("ui_burner_ready")
                                : timeLeft(job.readyAt, now);
     if (row.done) {
-        row.click = runCommand("claim " + std::to_string(index + 1));
+        row.click = runAction("claim " + std::to_string(index + 1));
     }
     return row;
 }
@@ -94,9 +79,7 @@ PanelRow recipeRow(GameState& state, const std::string& recipeId, const RecipeDe
         row.value = "—";
         row.valueColour = panel_colour::kLocked;
         row.tip = m("ui_recipe_unlock_tip", {{"emoji", dish.emoji}, {"name", row.label}, {"level", dish.unlockLevel}});
-        row.click = PanelAction{
-            {panel_step::Log{m("ui_recipe_locked_log", {{"emoji", dish.emoji}, {"level", dish.unlockLevel}}),
-                             "warning"}}};
+        row.click = logAction("ui_recipe_locked_log", {{"emoji", dish.emoji}, {"level", dish.unlockLevel}}, "warning");
         return row;
     }
     row.meta = formatNeedsHave(state, dish.needs);
@@ -105,7 +88,7 @@ PanelRow recipeRow(GameState& state, const std::string& recipeId, const RecipeDe
     // Short of crops the row fades, but a click still cooks: the command says what is missing.
     row.disabled = !missingNeeds(state, recipeId).empty();
     row.tip = recipeFlavorBlurb(recipeId) + "\n" + recipeBlurb(dish) + "\n" + m("ui_cook_tip");
-    row.click = runCommand("cook " + recipeId);
+    row.click = runAction("cook " + recipeId);
     return row;
 }
 
@@ -159,7 +142,7 @@ CustomerCard customerCard(const GameState& state, std::size_t position, const Cu
     }
     card.status = card.ready ? L10n::m()("ui_customer_ready", {{"left", left}})
                              : L10n::m()("ui_customer_wait", {{"have", have}, {"qty", customer.qty}, {"left", left}});
-    card.click = runCommand("serve " + std::to_string(position + 1));
+    card.click = runAction("serve " + std::to_string(position + 1));
     return card;
 }
 
@@ -198,7 +181,8 @@ KitchenCounterView counterView(GameState& state, std::int64_t now)
 KitchenPanel buildKitchenPanel(GameState& state, std::string_view kitchenMode, std::int64_t now, Random& random)
 {
     KitchenPanel panel;
-    panel.subtabs = kitchenSubtabs(kitchenMode);
+    panel.subtabs = modeSubtabs<panel_step::SetKitchenMode>(
+        {{kCookMode, "ui_tab_cook"}, {kCounterMode, "ui_tab_counter"}}, kitchenMode);
     if (kitchenMode == kCounterMode) {
         panel.view = counterView(state, now);
     } else {
