@@ -637,11 +637,7 @@ TEST_F(GameControllerTest, UpdateCheck_NotFound_NothingPosted)
     ASSERT_NE(booted.controller, nullptr);
     const std::size_t before = booted.controller->context().log.lines().size();
 
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (server.lastRequest().empty() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    ASSERT_FALSE(server.lastRequest().empty());
+    ASSERT_TRUE(server.waitForRequest());
     EXPECT_FALSE(m_dispatcher.waitForWork(std::chrono::seconds{1}));
     EXPECT_EQ(before, 3U);
 }
@@ -664,10 +660,7 @@ TEST_F(GameControllerTest, UpdateCheck_ServerNeverAnswers_QuittingDoesNotWaitFor
     testing::LoopbackHttpServer server{""};
     GameBoot booted = GameController::boot(ports(true, server.url()));
     ASSERT_NE(booted.controller, nullptr);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (server.lastRequest().empty() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
+    server.waitForRequest();
 
     const auto quitting = std::chrono::steady_clock::now();
     booted.controller.reset();

@@ -35,17 +35,6 @@ std::string dumpOf(const GameState& state)
     return dumpOf(serializeGameState(state));
 }
 
-PlotSlot obstaclePlot(std::string soilId, std::string moodId, std::int64_t moodAt, std::string obstacleId)
-{
-    PlotSlot slot;
-    slot.type = SlotType::obstacle;
-    slot.soilId = std::move(soilId);
-    slot.moodId = std::move(moodId);
-    slot.moodAt = moodAt;
-    slot.obstacleId = std::move(obstacleId);
-    return slot;
-}
-
 PlotSlot emptyPlot(std::string soilId, std::string moodId, std::int64_t moodAt)
 {
     PlotSlot slot;
@@ -82,8 +71,8 @@ GameState richState()
     state.slots.push_back(PlotSlot::plant("rich", "blessed", now - 9000, "carrot", now - 8000, 3, true, true,
                                           now + 5000, true));
     state.slots.push_back(PlotSlot::plant("sand", "tired", now - 7000, "tomato", now - 6000));
-    state.slots.push_back(obstaclePlot("clay", "exhausted", now - 5000, "stone"));
-    state.slots.push_back(obstaclePlot("loam", "fresh", now - 4000, "beehive"));
+    state.slots.push_back(PlotSlot::obstacle("clay", "exhausted", now - 5000, "stone"));
+    state.slots.push_back(PlotSlot::obstacle("loam", "fresh", now - 4000, "beehive"));
     state.slots.push_back(PlotSlot::plant("loam", "fresh", now - 3000, "clover", now - 2000, 4, false, true));
     const std::vector<std::string> soils{"loam", "sand", "clay", "rich"};
     const std::vector<std::string> moods{"fresh", "tired", "exhausted", "blessed"};
@@ -164,7 +153,7 @@ TEST_F(GameStateJsonTest, Serialize_SmallFixedState_MatchesGoldenDocument)
     GameState state;
     state.credits = 28;
     state.slots.push_back(PlotSlot::plant("rich", "blessed", 1000, "carrot", 2000, 2, true, false, 3000, true));
-    state.slots.push_back(obstaclePlot("clay", "fresh", 4000, "stone"));
+    state.slots.push_back(PlotSlot::obstacle("clay", "fresh", 4000, "stone"));
     for (int i = 0; i < 22; ++i) {
         state.slots.push_back(emptyPlot("loam", "tired", 5000));
     }
@@ -228,7 +217,7 @@ TEST_F(GameStateJsonTest, Serialize_EachSlotKind_WritesOnlyItsKeysInOrder)
         {"plant without crop", plantWithoutCrop,
          R"({"type":"plant","soilId":"loam","moodId":"fresh","moodAt":1,"plantId":null,"plantedAt":null,)"
          R"("waters":0,"fert":false,"pest":false})"},
-        {"hive", obstaclePlot("rich", "fresh", 3, "beehive"),
+        {"hive", PlotSlot::obstacle("rich", "fresh", 3, "beehive"),
          R"({"type":"obstacle","soilId":"rich","moodId":"fresh","moodAt":3,"obstacleId":"beehive"})"},
     };
     for (const auto& c : cases) {
@@ -289,7 +278,7 @@ TEST_F(GameStateJsonTest, RoundTrip_NewGame_ReadsBackEqual)
 TEST_F(GameStateJsonTest, RoundTrip_InvalidUtf8InIds_SurvivesTheWriteAsReplacementCharacters)
 {
     GameState state = richState();
-    state.slots[0] = obstaclePlot("loam", "fresh", now, "st\xffone");
+    state.slots[0] = PlotSlot::obstacle("loam", "fresh", now, "st\xffone");
     state.inventory.stock.set("bad\xc3", 2);
     state.kitchen.counter.customers[0].name = "W\xe2\x82ren";
 
@@ -369,7 +358,7 @@ TEST_F(GameStateJsonTest, ParseSlot_TypeDisagreesWithKeys_TheKeysDecide)
     EXPECT_EQ(carrot, PlotSlot::plant("loam", "fresh", now, "carrot", now));
 
     const PlotSlot stone = readSlot(ordered_json::parse(R"({"obstacleId":"stone"})"));
-    EXPECT_EQ(stone, obstaclePlot("loam", "fresh", now, "stone"));
+    EXPECT_EQ(stone, PlotSlot::obstacle("loam", "fresh", now, "stone"));
 
     // A plant id wins over an obstacle id, and null ids count as none.
     const PlotSlot both = readSlot(ordered_json::parse(R"({"obstacleId":"stone","plantId":"onion"})"));
@@ -384,7 +373,7 @@ TEST_F(GameStateJsonTest, ParseSlot_TypedWithoutItsId_ReadsTheIdAsNullText)
     // A crop called "null" is no crop the game knows: the repair frees the plot.
     EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"plant"})")), emptyPlot("loam", "fresh", now));
     EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"obstacle","soilId":"sand"})")),
-              obstaclePlot("sand", "fresh", now, "null"));
+              PlotSlot::obstacle("sand", "fresh", now, "null"));
 }
 
 TEST_F(GameStateJsonTest, ParseSlot_PlantFieldsOfLooseTypes_ReadStrictly)
@@ -413,7 +402,7 @@ TEST_F(GameStateJsonTest, ParseSlot_UnknownSoilAndMood_RepairedOnEveryKind)
     EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"plant","soilId":7,"moodId":[],"plantId":"corn","plantedAt":4})")),
               PlotSlot::plant("loam", "fresh", now, "corn", 4));
     EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"obstacle","soilId":"mud","obstacleId":"weed"})")),
-              obstaclePlot("loam", "fresh", now, "weed"));
+              PlotSlot::obstacle("loam", "fresh", now, "weed"));
 }
 
 TEST_F(GameStateJsonTest, ParseSlot_IdsOfOtherTypes_ReadInTheirWrittenForm)

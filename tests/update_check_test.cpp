@@ -82,7 +82,7 @@ TEST(UpdateCheck, FetchNewerVersion_StopRequested_GivesNothingWithoutWaitingOutT
     LoopbackHttpServer server{""};
     std::stop_source stop;
     std::jthread quitter{[&] {
-        while (server.lastRequest().empty()) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        server.waitForRequest();
         stop.request_stop();
     }};
     const auto started = std::chrono::steady_clock::now();

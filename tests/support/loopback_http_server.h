@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,6 +50,17 @@ public:
     {
         const std::lock_guard lock{m_mutex};
         return m_lastRequest;
+    }
+
+    // Waits (bounded) until a request has been read; true when one was.
+    bool waitForRequest(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (lastRequest().empty()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+        return true;
     }
 
     static std::string reply(int status, const std::string& body)
