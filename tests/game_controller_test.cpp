@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +24,12 @@
 #include "game/slot_args.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "panels/garden_panel.h"
+#include "panels/inv_panel.h"
+#include "panels/kitchen_panel.h"
+#include "panels/shop_panel.h"
+#include "panels/tools_panel.h"
+#include "state/game_state_json.h"
 #include "support/fixed_clock.h"
 #include "support/loopback_http_server.h"
 #include "support/store_fixture.h"
@@ -445,6 +453,80 @@ TEST_F(GameControllerTest, PruneEmptySelectedSeed_HiveKeptOnlyWhileOneIsHeld)
     controller.state().inventory.items = Bag{};
     controller.pruneEmptySelectedSeed();
     EXPECT_EQ(controller.context().selectedSeed, std::nullopt);
+}
+
+// A new game with something in every part of it: ripe carrots with pests, a
+// shoo, fertiliser, a dish on a burner, a customer, pantry and upgrades.
+nlohmann::ordered_json busySave()
+{
+    GameState state = test::seededNewGame();
+    for (std::size_t i = 0; i < 6; ++i) {
+        state.slots[i] = PlotSlot::plant("loam", "fresh", kStoreNow, "carrot", kStoreNow, 1, i % 2 == 0, i % 3 == 0,
+                                         i == 3 ? std::optional(kStoreNow) : std::nullopt);
+    }
+    state.inventory.pantry = Bag{{"fodder", 1}};
+    state.inventory.items = Bag{{"pesticide", 1}, {"watercan", 1}};
+    state.upgrades = Bag{{"watercan", 1}};
+    state.kitchen.burners[0] = BurnerJob{"fodder", kStoreNow, kStoreNow, false, std::nullopt};
+    state.kitchen.counter.customers.push_back(Customer{"c-1", "🧑", "Ada", "fodder", 1, 10, kStoreNow, kStoreNow});
+    return nlohmann::ordered_json{{"game-state", serializeGameState(state)}};
+}
+
+// Every number of the save set to `number`, every timestamp (the only numbers
+// past 10^12 in a game started at kStoreNow) to `time`.
+void pushToTheLimits(nlohmann::ordered_json& value, std::int64_t number, std::int64_t time)
+{
+    if (value.is_structured()) {
+        for (auto& child : value) pushToTheLimits(child, number, time);
+    } else if (value.is_number_integer()) {
+        value = value.get<std::int64_t>() >= 1'000'000'000'000 ? time : number;
+    }
+}
+
+// A hand-edited save at the ends of the 64-bit range: loading it, every command,
+// every panel and a day of ticks must not wrap a number (the sanitizer build
+// stops on any overflow) — in particular the player's money keeps its sign.
+TEST_F(GameControllerTest, SaveAtTheNumberLimits_PlaysWithoutWrapping)
+{
+    constexpr std::int64_t high = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t low = std::numeric_limits<std::int64_t>::min();
+    const std::vector<std::string> commands{
+        "stats", "inv",       "garden",      "harvest", "water 3", "fert 5",     "spray 1",  "shoo 4",
+        "sell all", "buy grass", "buy pesticide", "claim", "serve 1", "cook fodder", "quest",   "weather",
+        "forecast", "soil",   "tools",       "shop",    "kitchen", "plant grass 7", "dig 8", "dig 8"};
+    for (const auto& [number, time] : {std::pair{high, high}, std::pair{low, low}, std::pair{high, low},
+                                       std::pair{low, high}}) {
+        const std::string where = std::to_string(number) + " / " + std::to_string(time);
+        nlohmann::ordered_json save = busySave();
+        pushToTheLimits(save, number, time);
+        std::filesystem::create_directories(supportDir());
+        test::writeText(saveFile(), save.dump());
+
+        GameController& controller = bootNewGame();
+        for (const std::string& command : commands) {
+            controller.runCommand(command);
+            SeededRandom random;
+            GameState& state = controller.state();
+            (void)buildInvPanel(state, m_clock.nowMs(), random);
+            (void)buildShopPanel(state, "sell");
+            (void)buildToolsPanel(state, "upgrades");
+            (void)buildKitchenPanel(state, "counter", m_clock.nowMs(), random);
+            (void)buildGardenPanel(state, std::string{"grass"}, m_clock.nowMs());
+            (void)controller.statusChipSpans();
+        }
+        for (int hour = 0; hour < 24; ++hour) {
+            m_clock.advance(60 * 60 * 1000);
+            controller.tick();
+        }
+        (void)controller.statusChipSpans();
+        if (number > 0) {
+            EXPECT_GT(controller.state().credits, 0) << where;
+        } else {
+            EXPECT_LT(controller.state().credits, 0) << where;
+        }
+        m_controller.reset();
+        std::filesystem::remove(saveFile());
+    }
 }
 
 TEST_F(GameControllerTest, SelectionSetters_StoreValueUncheckedAndNotify)

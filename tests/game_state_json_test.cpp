@@ -24,6 +24,8 @@ using test::ScriptedRandom;
 constexpr std::int64_t now = 1'700'000'000'000;
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+// Numbers in a save are read within ±2^53, so the game's sums and products never overflow.
+constexpr std::int64_t largest = std::int64_t{1} << 53;
 
 std::string dumpOf(const ordered_json& doc)
 {
@@ -485,24 +487,28 @@ TEST_F(GameStateJsonTest, Parse_NumbersInEveryForm_ReadLikeIntegers)
         {"hex digits without prefix", "1f", std::nullopt},
         {"array", ordered_json::array({1}), std::nullopt},
         {"object", ordered_json::object({{"n", 1}}), std::nullopt},
-        {"largest int64", int64Max, int64Max},
-        {"smallest int64", int64Min, int64Min},
-        {"largest int64 as text", "9223372036854775807", int64Max},
+        {"largest int64", int64Max, largest},
+        {"smallest int64", int64Min, -largest},
+        {"largest int64 as text", "9223372036854775807", largest},
         {"one past int64 as text", "9223372036854775808", std::nullopt},
-        {"smallest int64 as text", "-9223372036854775808", int64Min},
+        {"smallest int64 as text", "-9223372036854775808", -largest},
         {"one below int64 as text", "-9223372036854775809", std::nullopt},
-        {"largest int64 as hex", "0x7fffffffffffffff", int64Max},
+        {"largest int64 as hex", "0x7fffffffffffffff", largest},
         {"hex past int64", "0x8000000000000000", std::nullopt},
-        {"smallest int64 as hex", "-0x8000000000000000", int64Min},
+        {"smallest int64 as hex", "-0x8000000000000000", -largest},
         {"hex past 64 bits", "0x10000000000000000", std::nullopt},
-        {"largest unsigned", std::uint64_t{18446744073709551615u}, int64Max},
-        {"just past int64 unsigned", std::uint64_t{9223372036854775808u}, int64Max},
-        {"1e400 (infinity)", inf, int64Max},
-        {"-1e400 (minus infinity)", -inf, int64Min},
-        {"1e300", 1e300, int64Max},
-        {"-1e300", -1e300, int64Min},
-        {"2^63 as a double", 9223372036854775808.0, int64Max},
-        {"-2^63 as a double", -9223372036854775808.0, int64Min},
+        {"largest unsigned", std::uint64_t{18446744073709551615u}, largest},
+        {"just past int64 unsigned", std::uint64_t{9223372036854775808u}, largest},
+        {"1e400 (infinity)", inf, largest},
+        {"-1e400 (minus infinity)", -inf, -largest},
+        {"1e300", 1e300, largest},
+        {"-1e300", -1e300, -largest},
+        {"2^63 as a double", 9223372036854775808.0, largest},
+        {"-2^63 as a double", -9223372036854775808.0, -largest},
+        {"2^53", largest, largest},
+        {"2^53 + 1", largest + 1, largest},
+        {"-2^53", -largest, -largest},
+        {"-2^53 - 1 as text", "-9007199254740993", -largest},
         {"NaN", nan, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -517,7 +523,7 @@ TEST_F(GameStateJsonTest, Parse_NumbersPastADoubleInFileText_NeverReachTheReader
     EXPECT_TRUE(ordered_json::parse(R"({"credits":1e400})", nullptr, false).is_discarded());
     const ordered_json huge = ordered_json::parse(R"({"credits":18446744073709551615})", nullptr, false);
     ASSERT_TRUE(huge.is_object());
-    EXPECT_EQ(readWith("credits", huge["credits"]).credits, int64Max);
+    EXPECT_EQ(readWith("credits", huge["credits"]).credits, largest);
 }
 
 TEST_F(GameStateJsonTest, Parse_KitchenRep_ClampedToItsRange)
@@ -783,7 +789,7 @@ TEST_F(GameStateJsonTest, NormalizeInventory_SeedsAndCropsLayout_SumsInCropTable
 
     const ordered_json overflowing = ordered_json::parse(
         R"({"seeds":{"carrot":9223372036854775807},"crops":{"carrot":9223372036854775807}})");
-    EXPECT_EQ(normalizeInventory(&overflowing).stock, (Bag{{"carrot", int64Max}}));
+    EXPECT_EQ(normalizeInventory(&overflowing).stock, (Bag{{"carrot", largest}}));
 }
 
 TEST_F(GameStateJsonTest, NormalizeInventory_NoMap_GivesEmptyBags)

@@ -32,6 +32,10 @@ constexpr std::size_t maxTextDepth = 256;
 
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+// Every number read from a save lies within ±2^53, the integers a JSON number
+// carries exactly. The game adds, subtracts and multiplies credits, counts and
+// timestamps; a hand-edited save near the 64-bit limits would overflow them.
+constexpr std::int64_t largestSaveNumber = std::int64_t{1} << 53;
 
 // The value under `key`, or nullptr when `object` is no object or lacks the key.
 const ordered_json* member(const ordered_json& object, const char* key)
@@ -139,10 +143,15 @@ std::optional<std::int64_t> parseIntegerText(std::string_view text)
     return magnitude <= maxPositive ? std::optional(-static_cast<std::int64_t>(magnitude)) : std::nullopt;
 }
 
+std::int64_t withinSaveRange(std::int64_t number)
+{
+    return std::clamp(number, -largestSaveNumber, largestSaveNumber);
+}
+
 // Integers as they are, other numbers truncated toward zero (NaN gives the
 // default; infinities and anything past 64 bits stick at the int64 limits),
 // text parsed as an integer, everything else the default.
-std::int64_t asInt(const ordered_json* value, std::int64_t fallback)
+std::int64_t readInteger(const ordered_json* value, std::int64_t fallback)
 {
     if (value == nullptr) {
         return fallback;
@@ -176,13 +185,10 @@ std::int64_t asInt(const ordered_json* value, std::int64_t fallback)
     }
 }
 
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
+// The integer reading of every number in a save, kept within the save range.
+std::int64_t asInt(const ordered_json* value, std::int64_t fallback)
 {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return a < 0 ? int64Min : int64Max;
-    }
-    return sum;
+    return withinSaveRange(readInteger(value, fallback));
 }
 
 // Every entry counting at least 1, in document order; the rest is dropped.
@@ -385,7 +391,7 @@ Inventory inventoryFromSeedsAndCrops(const ordered_json& inventory)
     for (const auto& id : plantIds()) {
         const std::int64_t seedCount = seeds != nullptr ? asInt(member(*seeds, id.c_str()), 0) : 0;
         const std::int64_t cropCount = crops != nullptr ? asInt(member(*crops, id.c_str()), 0) : 0;
-        const std::int64_t total = saturatingAdd(seedCount, cropCount);
+        const std::int64_t total = withinSaveRange(seedCount + cropCount);
         if (total > 0) {
             out.stock.set(id, total);
         }
