@@ -1,9 +1,15 @@
 #include "term/display_width.h"
+#include "term/garden_printer.h"
 #include "term/panel_printer.h"
+
+#include "panels/garden_panel.h"
+#include "support/store_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +97,34 @@ TEST_F(TermPanelPrinter, DisplayWidth_EmojiTwoColumnsPolishOne)
     EXPECT_EQ(displayWidth("🌤️"), 2U);
     EXPECT_EQ(paddedTo("🥕", 4), "🥕  ");
     EXPECT_EQ(paddedTo("toolong", 3), "toolong");
+}
+
+TEST_F(TermPanelPrinter, GardenGrid_NarrowTerminal_SplitsEachRowSoNoLineWraps)
+{
+    const GameState state = test::seededNewGame();
+    const GardenPanel panel = buildGardenPanel(state, std::nullopt, test::kStoreNow);
+    ASSERT_EQ(panel.plots.size(), 24U);
+    struct Case {
+        std::optional<std::size_t> columns;
+        std::size_t plotsPerLine;
+    };
+    const std::vector<Case> cases{{std::nullopt, 8}, {120, 8}, {81, 8}, {80, 4}, {41, 4},
+                                  {40, 2},           {21, 2},  {20, 1}, {3, 1}};
+    for (const Case& c : cases) {
+        const std::string where = c.columns ? std::to_string(*c.columns) + " columns" : "no terminal";
+        const std::vector<std::string> lines = printedGardenPanel(panel, false, c.columns);
+        const std::size_t chunks = 24 / c.plotsPerLine;
+        ASSERT_EQ(lines.size(), 1 + 2 * chunks) << where;
+        for (std::size_t k = 0; k < chunks; ++k) {
+            const std::string& top = lines[1 + 2 * k];
+            const std::string first = std::to_string(k * c.plotsPerLine + 1) + " ";
+            EXPECT_EQ(top.substr(top.find_first_not_of(' '), first.size()), first) << where << ", line " << k;
+            if (c.columns && *c.columns > 10) {
+                EXPECT_LE(displayWidth(top), *c.columns) << where;
+                EXPECT_LE(displayWidth(lines[2 + 2 * k]), *c.columns) << where;
+            }
+        }
+    }
 }
 
 } // namespace

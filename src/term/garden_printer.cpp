@@ -53,13 +53,24 @@ std::string cellNote(const PlotCell& cell, bool colour)
     return paint(note, noteColour(cell), colour);
 }
 
+// A whole field row, or the largest half or quarter of it that fits; a line
+// starts with one blank column.
+std::size_t plotsPerLine(std::optional<std::size_t> columns)
+{
+    std::size_t plots = kPlotsPerRow;
+    while (columns && plots > 1 && 1 + plots * kCellColumns > *columns) plots /= 2;
+    return plots;
+}
+
 } // namespace
 
-std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour)
+std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour,
+                                            std::optional<std::size_t> columns)
 {
     std::vector<std::string> lines{printedStock(panel, colour)};
-    for (std::size_t first = 0; first < panel.plots.size(); first += kPlotsPerRow) {
-        const std::size_t end = std::min(panel.plots.size(), first + kPlotsPerRow);
+    const std::size_t perLine = plotsPerLine(columns);
+    for (std::size_t first = 0; first < panel.plots.size(); first += perLine) {
+        const std::size_t end = std::min(panel.plots.size(), first + perLine);
         std::string top = " ";
         std::string note = " ";
         for (std::size_t i = first; i < end; ++i) {

@@ -2,6 +2,8 @@
 
 #include "panels/garden_panel.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@ namespace qm {
 
 // The garden panel as terminal lines: the stock on one line, then the plot grid,
 // two lines per row of 8 plots (number and emoji, then the plot's short note).
-[[nodiscard]] std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour);
+// A terminal narrower than `columns` needs for a whole row gets each row in
+// halves or quarters, so no line wraps and every note stays under its plot.
+[[nodiscard]] std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour,
+                                                          std::optional<std::size_t> columns);
 
 } // namespace qm

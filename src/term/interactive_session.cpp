@@ -7,6 +7,7 @@
 #include "term/panel_watch.h"
 #include "term/status_line.h"
 #include "term/stop_signals.h"
+#include "term/terminal_size.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +15,6 @@
 #include <poll.h>
 #include <string>
 #include <string_view>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <histedit.h>
@@ -139,7 +139,7 @@ void showPanel(EditLine* editor, Session& session)
     if (!session.panelWanted) return;
     session.panelWanted = false;
     std::string text;
-    for (const std::string& line : printedCurrentPanel(session.controller, session.colour)) text += line + "\n";
+    for (const std::string& line : printedCurrentPanel(session.controller, session.colour, terminalColumns())) text += line + "\n";
     printAbove(editor, text);
 }
 
@@ -156,9 +156,9 @@ void showTitle(Session& session)
 // prompt row(s) the command was typed on are wiped instead of showing it twice.
 void eraseTypedLine(std::string_view line)
 {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
-    const std::size_t rows = (displayWidth(kPrompt) + displayWidth(line)) / size.ws_col + 1;
+    const std::optional<std::size_t> columns = terminalColumns();
+    if (!columns) return;
+    const std::size_t rows = (displayWidth(kPrompt) + displayWidth(line)) / *columns + 1;
     std::printf("\x1b[%zuA\r\x1b[J", rows);
     std::fflush(stdout);
 }

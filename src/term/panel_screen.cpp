@@ -12,7 +12,8 @@
 
 namespace qm {
 
-std::vector<std::string> printedCurrentPanel(GameController& controller, bool colour)
+std::vector<std::string> printedCurrentPanel(GameController& controller, bool colour,
+                                             std::optional<std::size_t> columns)
 {
     CommandContext& ctx = controller.context();
     const std::int64_t now = ctx.clock();
@@ -23,7 +24,7 @@ std::vector<std::string> printedCurrentPanel(GameController& controller, bool co
     if (ctx.view == "kitchen") {
         return printedKitchenPanel(buildKitchenPanel(ctx.state, ctx.kitchenMode, now, random), colour);
     }
-    return printedGardenPanel(buildGardenPanel(ctx.state, ctx.selectedSeed, now), colour);
+    return printedGardenPanel(buildGardenPanel(ctx.state, ctx.selectedSeed, now), colour, columns);
 }
 
 } // namespace qm

@@ -2,6 +2,8 @@
 
 #include "state/game_controller.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@ namespace qm {
 // The side panel the game shows now (garden, inv, kitchen, shop or tools), built
 // afresh from the game and printed as terminal lines. Building may settle finished
 // burners or roll a due quest, as opening the panel in the window does.
-[[nodiscard]] std::vector<std::string> printedCurrentPanel(GameController& controller, bool colour);
+// `columns` is the terminal's width, when the panel is printed on one.
+[[nodiscard]] std::vector<std::string> printedCurrentPanel(GameController& controller, bool colour,
+                                                           std::optional<std::size_t> columns);
 
 } // namespace qm

@@ -5,6 +5,7 @@
 #include "term/panel_screen.h"
 #include "term/panel_watch.h"
 #include "term/stop_signals.h"
+#include "term/terminal_size.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,7 +32,7 @@ void runCompleteLines(GameController& controller, std::string& pending, LogFollo
         pending.erase(0, newline + 1);
         printFresh(follower);
         if (showPanel) {
-            for (const std::string& line : printedCurrentPanel(controller, false)) std::printf("%s\n", line.c_str());
+            for (const std::string& line : printedCurrentPanel(controller, false, terminalColumns())) std::printf("%s\n", line.c_str());
         }
     }
 }
