@@ -255,7 +255,11 @@ TEST_F(TermCli, BadOptions_ExitWithOneAndSayWhyOnStderr)
         EXPECT_TRUE(r.out.empty()) << args.back();
         EXPECT_FALSE(r.err.empty()) << args.back();
     }
-    EXPECT_NE(run({"--frobnicate"}).err.find("usage: quillmoss-term"), std::string::npos);
+    const TermRun unknown = run({"--frobnicate"});
+    EXPECT_EQ(unknown.err.rfind("quillmoss-term: unknown option \"--frobnicate\"\nusage: quillmoss-term", 0), 0U)
+        << unknown.err;
+    // A known option with the wrong arguments gets the usage alone.
+    EXPECT_EQ(run({"--version", "now"}).err.rfind("usage: quillmoss-term", 0), 0U);
 }
 
 TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)

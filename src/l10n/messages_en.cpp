@@ -415,6 +415,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "(the system temporary directory stands in for $HOME when it is not set).\n"
      "Colour is off when NO_COLOR is set or the output is not a terminal.\n"},
     {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
+    {"term_unknown_option", "quillmoss-term: unknown option \"{option}\""},
 
     // Quest labels
     {"quest_harvest", "Harvest {name} {n}×"},

@@ -417,6 +417,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "(gdy $HOME nie jest ustawione, zastępuje je systemowy katalog tymczasowy).\n"
      "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
+    {"term_unknown_option", "quillmoss-term: nieznana opcja \"{option}\""},
 
     // Quest labels
     {"quest_harvest", "Zbierz {name} {n}×"},

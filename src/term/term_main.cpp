@@ -97,6 +97,9 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     if (argc == 3 && option == "--dump-catalog") return dumpCatalog(argv[2]);
+    if (option != "--help" && option != "--version" && option != "--dump-catalog") {
+        std::cerr << cliTexts()("term_unknown_option", {{"option", std::string{option}}}) << "\n";
+    }
     std::cerr << cliTexts()("term_usage");
     return EXIT_FAILURE;
 }
