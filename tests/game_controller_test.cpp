@@ -32,6 +32,7 @@
 #include "state/game_state_json.h"
 #include "support/fixed_clock.h"
 #include "support/loopback_http_server.h"
+#include "support/controller_fixture.h"
 #include "support/store_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -42,130 +43,9 @@ namespace {
 using test::kStoreNow;
 using test::readText;
 using test::SeededRandom;
+using test::GameControllerTest;
+using test::QueueDispatcher;
 
-// Work posted from any thread, run when the test drains it.
-class QueueDispatcher final : public Dispatcher {
-public:
-    void post(std::function<void()> work) override
-    {
-        const std::lock_guard lock{m_mutex};
-        m_work.push_back(std::move(work));
-    }
-
-    [[nodiscard]] std::size_t pending() const
-    {
-        const std::lock_guard lock{m_mutex};
-        return m_work.size();
-    }
-
-    // Waits (bounded) until something was posted.
-    bool waitForWork(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (pending() == 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
-        }
-        return true;
-    }
-
-    void drain()
-    {
-        std::deque<std::function<void()>> work;
-        {
-            const std::lock_guard lock{m_mutex};
-            work.swap(m_work);
-        }
-        for (auto& job : work) job();
-    }
-
-private:
-    mutable std::mutex m_mutex{};
-    std::deque<std::function<void()>> m_work{};
-};
-
-class RecordingShell final : public DesktopShell {
-public:
-    void setOverlaySize(bool expanded, std::int64_t scale) override
-    {
-        calls.push_back("size " + std::string{expanded ? "true" : "false"} + " " + std::to_string(scale));
-    }
-    void setAlwaysOnTop(bool onTop) override { calls.push_back(onTop ? "top true" : "top false"); }
-    void startDrag() override { calls.emplace_back("drag"); }
-    void quit() override { calls.emplace_back("quit"); }
-
-    std::vector<std::string> calls{};
-};
-
-class ManualTimer final : public WorldTimer {
-public:
-    void start(std::function<void()> tick) override
-    {
-        ++starts;
-        onTick = std::move(tick);
-    }
-
-    std::function<void()> onTick{};
-    int starts{0};
-};
-
-class GameControllerTest : public test::TempHomeTest {
-protected:
-    void SetUp() override
-    {
-        test::TempHomeTest::SetUp();
-        L10n::setOnChanged(nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_controller.reset();
-        test::TempHomeTest::TearDown();
-    }
-
-    [[nodiscard]] BootPorts ports(bool checkForUpdate = false, std::string websiteUrl = "http://127.0.0.1:1")
-    {
-        BootPorts ports{m_clock, m_dispatcher, m_shell, m_timer};
-        ports.platformLanguage = "en_US";
-        ports.websiteUrl = std::move(websiteUrl);
-        ports.checkForUpdate = checkForUpdate;
-        ports.makeRandom = [this] { return std::make_unique<SeededRandom>(++m_seed); };
-        return ports;
-    }
-
-    GameController& bootNewGame()
-    {
-        GameBoot booted = GameController::boot(ports());
-        EXPECT_NE(booted.controller, nullptr);
-        m_controller = std::move(booted.controller);
-        m_controller->addListener([this] { ++m_notified; });
-        return *m_controller;
-    }
-
-    [[nodiscard]] const std::deque<LogLine>& logLines() const { return m_controller->context().log.lines(); }
-
-    [[nodiscard]] bool logHas(const std::string& text) const
-    {
-        for (const LogLine& line : logLines()) {
-            if (line.text == text) return true;
-        }
-        return false;
-    }
-
-    [[nodiscard]] nlohmann::ordered_json savedState() const
-    {
-        const auto root = nlohmann::ordered_json::parse(readText(saveFile()), nullptr, false);
-        return root["game-state"];
-    }
-
-    testing::FixedClock m_clock{kStoreNow};
-    QueueDispatcher m_dispatcher{};
-    RecordingShell m_shell{};
-    ManualTimer m_timer{};
-    std::uint64_t m_seed{7};
-    std::unique_ptr<GameController> m_controller{};
-    int m_notified{0};
-};
 
 TEST_F(GameControllerTest, Boot_NewGame_WritesBootLinesInOrderAndSizesTheWindow)
 {
