@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace qm {
@@ -63,7 +64,7 @@ TEST_F(TermInteractive, EnteredLine_PromptRowsWipedSoTheLogEchoShowsItOnce)
         ASSERT_TRUE(term.waitFor(c.wipe)) << c.line << "\n" << term.output();
         // Once wiped, the line shows up again only as the log's echo.
         const std::size_t wipedAt = term.output().size() - term.unread().size();
-        const std::string echo = "\x1b[K$ " + c.line;
+        const std::string echo = "\x1b[J$ " + c.line;
         ASSERT_TRUE(term.waitFor(echo)) << term.output();
         const std::size_t echoAt = term.output().size() - term.unread().size() - echo.size();
         EXPECT_EQ(term.output().substr(wipedAt, echoAt - wipedAt).find(c.line), std::string::npos) << c.line;
@@ -89,6 +90,36 @@ TEST_F(TermInteractive, Colour_StatusInTitleAndOnCtrlT)
     EXPECT_NE(term.unread().find("🌱×5"), std::string::npos) << term.output();
 
     term.type("\x03"); // Ctrl+C ends the game as cleanly as Ctrl+D
+    EXPECT_EQ(term.finish(), 0) << term.output();
+}
+
+TEST_F(TermInteractive, LongTypedLine_PrintsAboveFromThePromptsFirstRow_AlsoAfterAResize)
+{
+    struct Step {
+        const char* keys;         // typed, or with none:
+        unsigned short resizeTo;  // the terminal narrowed to this width
+        const char* wipe;         // moves up to the prompt's first row and clears below
+    };
+    // "pm ~/jobs $ help " and 150 x: 167 columns, two rows of a 100-column terminal.
+    const Step steps[] = {
+        {"\x14", 0, "\x1b[1A\r\x1b[J🌤️"},            // Ctrl+T, the cursor at the end on the second row
+        {"", 40, "\x1b[4A\r\x1b[J" "pm ~/jobs $ "},   // each 100-column row is now three rows of 40
+        {"\x14", 0, "\x1b[4A\r\x1b[J🌤️"},            // drawn again at 40: 167 columns span five rows
+        {"\x01\x14", 0, "\x1b[13G\r\x1b[J🌤️"},      // Ctrl+A: already on the prompt's row, nothing to go up
+    };
+    PtyTerminal term{QM_TERM_BINARY, home(), false};
+    ASSERT_TRUE(term.waitFor(kPrompt)) << term.output();
+    term.type("help " + std::string(150, 'x'));
+    ASSERT_TRUE(term.waitFor("xxxxx")) << term.output();
+    for (const Step& step : steps) {
+        if (step.resizeTo > 0) {
+            term.resize(step.resizeTo);
+        } else {
+            term.type(step.keys);
+        }
+        EXPECT_TRUE(term.waitFor(step.wipe, std::chrono::seconds{5})) << step.wipe << "\n" << term.output();
+    }
+    term.type("\x03");
     EXPECT_EQ(term.finish(), 0) << term.output();
 }
 

@@ -5,6 +5,7 @@
 #include "term/log_printer.h"
 #include "term/panel_screen.h"
 #include "term/panel_watch.h"
+#include "term/resize_signal.h"
 #include "term/status_line.h"
 #include "term/stop_signals.h"
 #include "term/terminal_size.h"
@@ -34,6 +35,8 @@ struct Session {
     bool statusWanted{false};
     bool panelWanted{false};
     std::string title{};
+    // The width the editor last drew the typed line at.
+    std::size_t columns{80};
 };
 
 [[nodiscard]] Session& sessionOf(EditLine* editor)
@@ -102,20 +105,48 @@ void bindKeys(EditLine* editor)
     for (const char* down : {"\\e[B", "\\eOB", "^N"}) el_set(editor, EL_BIND, down, "qm-history-down", nullptr);
 }
 
+// Puts the terminal's cursor at the start of the prompt and clears everything
+// below it: a long typed line wraps over several rows, and the cursor may sit
+// on any of them. The editor wrapped the line at `drawnColumns`; a terminal
+// since narrowed to `columns` rewraps each of those rows again.
+void wipeTypedRows(EditLine* editor, std::size_t drawnColumns, std::size_t columns)
+{
+    const LineInfo* line = el_line(editor);
+    const std::string_view beforeCursor{line->buffer, static_cast<std::size_t>(line->cursor - line->buffer)};
+    const std::size_t offset = displayWidth(kPrompt) + displayWidth(beforeCursor);
+    const std::size_t rowsPerDrawnRow = (drawnColumns + columns - 1) / columns;
+    const std::size_t rowsUp = offset / drawnColumns * rowsPerDrawnRow + offset % drawnColumns / columns;
+    if (rowsUp > 0) std::printf("\x1b[%zuA", rowsUp);
+    std::fputs("\r\x1b[J", stdout);
+}
+
 // Draws prompt and line afresh. The editor redraws from where it believes the
-// cursor is, the start of the line, so the terminal's cursor is put there first.
+// cursor is, the start of the prompt, so the terminal's cursor must be there.
 void redrawLine(EditLine* editor)
 {
-    std::fputs("\r\x1b[K", stdout);
     std::fflush(stdout);
     el_set(editor, EL_REFRESH);
 }
 
-// Prints above the line being typed: wipe the prompt line, print, draw prompt and line again.
+// Prints above the line being typed: wipe the prompt and line, print, draw them again.
 void printAbove(EditLine* editor, const std::string& text)
 {
-    std::fputs("\r\x1b[K", stdout);
+    const std::size_t columns = sessionOf(editor).columns;
+    wipeTypedRows(editor, columns, columns);
     std::fputs(text.c_str(), stdout);
+    redrawLine(editor);
+}
+
+// A resized terminal rewraps the typed line; the editor learns the new width
+// and draws the line again where it now starts.
+void followResize(EditLine* editor)
+{
+    if (!takeResize()) return;
+    Session& session = sessionOf(editor);
+    const std::size_t columns = terminalColumns().value_or(session.columns);
+    el_resize(editor);
+    wipeTypedRows(editor, session.columns, columns);
+    session.columns = columns;
     redrawLine(editor);
 }
 
@@ -154,11 +185,9 @@ void showTitle(Session& session)
 
 // The game's log echoes every command as "$ …", as the window's log does, so the
 // prompt row(s) the command was typed on are wiped instead of showing it twice.
-void eraseTypedLine(std::string_view line)
+void eraseTypedLine(std::string_view line, std::size_t columns)
 {
-    const std::optional<std::size_t> columns = terminalColumns();
-    if (!columns) return;
-    const std::size_t rows = (displayWidth(kPrompt) + displayWidth(line)) / *columns + 1;
+    const std::size_t rows = (displayWidth(kPrompt) + displayWidth(line)) / columns + 1;
     std::printf("\x1b[%zuA\r\x1b[J", rows);
     std::fflush(stdout);
 }
@@ -172,7 +201,7 @@ void readKey(EditLine* editor, Session& session)
     const char last = typed[count - 1];
     if (last != '\n' && last != '\r') return;
     const std::string line{typed, static_cast<std::size_t>(count - 1)};
-    eraseTypedLine(line);
+    eraseTypedLine(line, session.columns);
     // Leaving and entering unbuffered mode starts a fresh line under a fresh prompt.
     el_set(editor, EL_UNBUFFERED, 0);
     session.panelWanted = runTypedLine(session.controller, line);
@@ -184,6 +213,8 @@ void readKey(EditLine* editor, Session& session)
 void runInteractiveSession(SessionPorts ports, bool colour)
 {
     Session session{ports.controller, LogFollower{ports.controller.context().log}, colour};
+    session.columns = terminalColumns().value_or(session.columns);
+    installResizeSignal();
     EditLine* editor = el_init("quillmoss", stdin, stdout, stderr);
     if (editor == nullptr) return;
     el_set(editor, EL_CLIENTDATA, &session);
@@ -196,9 +227,13 @@ void runInteractiveSession(SessionPorts ports, bool colour)
     showTitle(session);
 
     while (!session.ended && !stopRequested()) {
-        pollfd fds[3]{{STDIN_FILENO, POLLIN, 0}, {ports.dispatcher.wakeFd(), POLLIN, 0}, {stopFd(), POLLIN, 0}};
-        const int ready = poll(fds, 3, ports.timer.msUntilBeat());
+        pollfd fds[4]{{STDIN_FILENO, POLLIN, 0},
+                      {ports.dispatcher.wakeFd(), POLLIN, 0},
+                      {stopFd(), POLLIN, 0},
+                      {resizeFd(), POLLIN, 0}};
+        const int ready = poll(fds, 4, ports.timer.msUntilBeat());
         if (ready < 0 && errno != EINTR) break;
+        followResize(editor);
         ports.dispatcher.drain();
         ports.timer.fireDue();
         if (ready > 0 && (fds[0].revents & POLLIN) != 0) readKey(editor, session);

@@ -1,43 +1,34 @@
 #include "term/stop_signals.h"
 
+#include "term/signal_pipe.h"
+
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qm {
 
 namespace {
 
-int g_stopPipe[2]{-1, -1};
+SignalPipe g_stopPipe;
 std::atomic<bool> g_stop{false};
 
 void onStopSignal(int)
 {
     g_stop.store(true);
-    const char byte = 1;
-    static_cast<void>(write(g_stopPipe[1], &byte, 1));
+    g_stopPipe.notify();
 }
 
 } // namespace
 
 void installStopSignals()
 {
-    if (g_stopPipe[0] < 0 && pipe(g_stopPipe) == 0) {
-        for (const int fd : g_stopPipe) {
-            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-            fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    }
-    struct sigaction action{};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    g_stopPipe.open();
+    catchSignal(SIGINT, onStopSignal);
+    catchSignal(SIGTERM, onStopSignal);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-int stopFd() { return g_stopPipe[0]; }
+int stopFd() { return g_stopPipe.readFd(); }
 
 bool stopRequested() { return g_stop.load(); }
 

@@ -2,6 +2,7 @@
 
 #include <pty.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ public:
     PtyTerminal& operator=(const PtyTerminal&) = delete;
 
     [[nodiscard]] bool started() const { return m_pid > 0 && m_master >= 0; }
+
+    // Resizes the terminal, as dragging the emulator's window does; the program gets SIGWINCH.
+    void resize(unsigned short columns) const
+    {
+        winsize size{};
+        size.ws_row = 30;
+        size.ws_col = columns;
+        ioctl(m_master, TIOCSWINSZ, &size);
+    }
 
     void type(std::string_view keys) const
     {
