@@ -170,7 +170,9 @@ void showPanel(EditLine* editor, Session& session)
     if (!session.panelWanted) return;
     session.panelWanted = false;
     std::string text;
-    for (const std::string& line : printedCurrentPanel(session.controller, session.colour, terminalColumns())) text += line + "\n";
+    for (const std::string& line : printedCurrentPanel(session.controller, session.colour, terminalColumns())) {
+        text += line + "\n";
+    }
     printAbove(editor, text);
 }
 

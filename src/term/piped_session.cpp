@@ -32,7 +32,9 @@ void runCompleteLines(GameController& controller, std::string& pending, LogFollo
         pending.erase(0, newline + 1);
         printFresh(follower);
         if (showPanel) {
-            for (const std::string& line : printedCurrentPanel(controller, false, terminalColumns())) std::printf("%s\n", line.c_str());
+            for (const std::string& line : printedCurrentPanel(controller, false, terminalColumns())) {
+                std::printf("%s\n", line.c_str());
+            }
         }
     }
 }
