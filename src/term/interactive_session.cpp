@@ -170,7 +170,7 @@ void showPanel(EditLine* editor, Session& session)
     if (!session.panelWanted) return;
     session.panelWanted = false;
     std::string text;
-    for (const std::string& line : printedCurrentPanel(session.controller, session.colour, terminalColumns())) {
+    for (const std::string& line : printedCurrentPanel(session.controller, session.colour, session.columns)) {
         text += line + "\n";
     }
     printAbove(editor, text);
