@@ -1,0 +1,96 @@
+#include "runner/window_requests.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+[[nodiscard]] const WindowValue* argument(const WindowValue& args, std::string_view key)
+{
+    const WindowMap* map = args.map();
+    if (map == nullptr) return nullptr;
+    const auto found = map->find(key);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+[[nodiscard]] std::int64_t side(const WindowValue& args, std::string_view key, std::int64_t fallback)
+{
+    return std::clamp<std::int64_t>(intArg(args, key, fallback), 1, kLargestSide);
+}
+
+// Later size requests grow and shrink the window around its top-right corner.
+void resizeKeepingTopRight(OverlayWindow& window, std::int64_t width, std::int64_t height)
+{
+    const WindowFrame now = window.frame();
+    window.setFrame(WindowFrame{now.x + now.width - width, now.y, width, height});
+}
+
+} // namespace
+
+std::int64_t intArg(const WindowValue& args, std::string_view key, std::int64_t fallback)
+{
+    const WindowValue* value = argument(args, key);
+    if (value == nullptr) return fallback;
+    return value->number().value_or(fallback);
+}
+
+bool boolArg(const WindowValue& args, std::string_view key, bool fallback)
+{
+    const WindowValue* value = argument(args, key);
+    if (value == nullptr) return fallback;
+    if (const std::optional<bool> flag = value->flag()) return *flag;
+    if (const std::optional<std::int64_t> number = value->number()) return *number != 0;
+    return fallback;
+}
+
+void positionOverlay(OverlayWindow& window, std::int64_t width, std::int64_t height)
+{
+    const std::optional<WindowFrame> area = window.availableArea();
+    if (!area) {
+        window.resize(width, height);
+        return;
+    }
+    window.setFrame(WindowFrame{area->x + area->width - width - kOverlayMargin, area->y + kOverlayMargin, width,
+                                height});
+    window.bringToFront();
+}
+
+WindowReply answerWindowCall(OverlayWindow* window, const WindowCall& call)
+{
+    if (window == nullptr) return WindowReply::error("no_window", "Window handle missing");
+    const std::string& method = call.method;
+    if (method == "startDrag") {
+        // Without the press that began the drag there is nothing to follow.
+        if (window->mouseButtonHeld()) window->startSystemMove();
+    } else if (method == "setSize") {
+        const std::int64_t width = side(call.args, "width", kOverlayWidth);
+        const std::int64_t height = side(call.args, "height", kOverlayHeight);
+        if (window->placedInitialOverlay()) {
+            resizeKeepingTopRight(*window, width, height);
+        } else {
+            window->markInitialOverlayPlaced();
+            positionOverlay(*window, width, height);
+        }
+    } else if (method == "setAlwaysOnTop") {
+        window->setFloating(boolArg(call.args, "value", true));
+    } else if (method == "quit") {
+        window->quitApplication();
+    } else if (method == "hide") {
+        window->hide();
+    } else if (method == "show") {
+        window->bringToFront();
+    } else {
+        return WindowReply::notImplemented();
+    }
+    return WindowReply::success();
+}
+
+WindowBytes answerWindowMessage(OverlayWindow* window, std::span<const std::uint8_t> message)
+{
+    const std::optional<WindowCall> call = decodeCall(message);
+    if (!call) return encodeReply(WindowReply::error("bad_call", "Malformed window call"));
+    return encodeReply(answerWindowCall(window, *call));
+}
+
+} // namespace qm
