@@ -110,45 +110,125 @@ TEST_F(AtomicFileTest, DirectorySyncFails_NewFileInPlaceButTheWriteIsNotConfirme
 
 // --- the writer thread -----------------------------------------------------------------
 
-TEST(WriteQueueTest, FailingAndThrowingJobs_AnswerOnlyTheirOwnCallerAndLaterJobsRun)
+// Edits that set the game state to `credits` (a whole document is not needed to see the order).
+RootEdits gameEdit(std::int64_t credits)
 {
-    std::vector<int> ran;
-    WriteQueue queue;
-    auto first = queue.enqueue([&] { ran.push_back(1); return false; });
-    auto second = queue.enqueue([&]() -> bool { ran.push_back(2); throw std::runtime_error{"disk"}; });
-    auto third = queue.enqueue([&] { ran.push_back(3); return true; });
-
-    EXPECT_FALSE(first.get());
-    EXPECT_FALSE(second.get());
-    EXPECT_TRUE(third.get());
-    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    RootEdits edits;
+    edits.setGameState(ordered_json{{"credits", credits}});
+    return edits;
 }
 
-TEST(WriteQueueTest, Destroyed_WhileJobsWait_EveryQueuedJobStillRuns)
+RootEdits metaEdit(const std::string& locale)
 {
-    std::vector<int> ran;
-    std::promise<void> release;
-    std::promise<void> started;
+    RootEdits edits;
+    edits.setMeta(ordered_json{{"locale", locale}});
+    return edits;
+}
+
+TEST(RootEditsTest, MergedEdits_GiveTheSameRootAsEveryEditInTurn)
+{
+    const ordered_json onDisk = {{"game-state", {{"credits", 1}}}, {"meta", {{"locale", "en"}}}, {"mine", true}};
+    const std::vector<std::vector<RootEdits (*)()>> orders = {
+        {[] { return gameEdit(2); }, [] { return metaEdit("pl"); }, [] { return gameEdit(3); }},
+        {[] { RootEdits e; e.eraseGameState(); return e; }, [] { return gameEdit(4); }},
+        {[] { return gameEdit(4); }, [] { RootEdits e; e.eraseGameState(); return e; }},
+        {[] { return metaEdit("pl"); }, [] { return metaEdit("en"); }},
+    };
+    for (const auto& order : orders) {
+        ordered_json inTurn = onDisk;
+        RootEdits merged;
+        for (const auto& make : order) {
+            make().applyTo(inTurn);
+            merged.merge(make());
+        }
+        ordered_json together = onDisk;
+        merged.applyTo(together);
+        // Key order aside: a key erased and set again moves to the end.
+        EXPECT_EQ(nlohmann::json::parse(together.dump()), nlohmann::json::parse(inTurn.dump()));
+    }
+}
+
+TEST(WriteQueueTest, FailingAndThrowingWrites_AnswerOnlyTheirOwnCallersAndLaterWritesRun)
+{
+    std::vector<std::string> ran;
+    int call = 0;
+    WriteQueue queue{[&](const RootEdits& edits) -> bool {
+        ordered_json root = ordered_json::object();
+        edits.applyTo(root);
+        ran.push_back(root.dump());
+        ++call;
+        if (call == 2) throw std::runtime_error{"disk"};
+        return call != 1;
+    }};
+    auto first = queue.enqueue(gameEdit(1));
+    EXPECT_FALSE(first.get());
+    auto second = queue.enqueue(gameEdit(2));
+    EXPECT_FALSE(second.get());
+    auto third = queue.enqueue(gameEdit(3));
+    EXPECT_TRUE(third.get());
+    EXPECT_EQ(ran.size(), 3U);
+}
+
+// A writer held at its first write, so a test can pile changes up behind it.
+struct HeldWriter {
+    std::promise<void> started{};
+    std::promise<void> release{};
+    std::shared_future<void> released{release.get_future().share()};
+    std::vector<ordered_json> written{};
+    bool first{true};
+
+    bool write(const RootEdits& edits)
+    {
+        if (first) {
+            first = false;
+            started.set_value();
+            released.wait();
+        }
+        ordered_json root = ordered_json::object();
+        edits.applyTo(root);
+        written.push_back(root);
+        return true;
+    }
+};
+
+TEST(WriteQueueTest, ChangesPiledUpBehindAWrite_OneWriteOfTheNewestAndEveryCallerAnswered)
+{
+    HeldWriter writer;
+    std::vector<std::future<bool>> answers;
+    {
+        WriteQueue queue{[&](const RootEdits& edits) { return writer.write(edits); }};
+        answers.push_back(queue.enqueue(gameEdit(0)));
+        writer.started.get_future().wait();
+        for (int credits = 1; credits <= 1000; ++credits) answers.push_back(queue.enqueue(gameEdit(credits)));
+        answers.push_back(queue.enqueue(metaEdit("pl")));
+        writer.release.set_value();
+        queue.waitUntilIdle();
+    }
+
+    ASSERT_EQ(writer.written.size(), 2U);
+    EXPECT_EQ(writer.written[0], (ordered_json{{"game-state", {{"credits", 0}}}}));
+    EXPECT_EQ(writer.written[1], (ordered_json{{"game-state", {{"credits", 1000}}}, {"meta", {{"locale", "pl"}}}}));
+    for (auto& answer : answers) EXPECT_TRUE(answer.get());
+}
+
+TEST(WriteQueueTest, Destroyed_WhileChangesWait_TheyAreStillWritten)
+{
+    HeldWriter writer;
     std::thread releaser;
     {
-        WriteQueue queue;
-        static_cast<void>(queue.enqueue([&] {
-            started.set_value();
-            release.get_future().wait();
-            ran.push_back(1);
-            return true;
-        }));
-        started.get_future().wait();
-        static_cast<void>(queue.enqueue([&] { ran.push_back(2); return true; }));
-        static_cast<void>(queue.enqueue([&] { ran.push_back(3); return true; }));
-        // Lets the first job finish only once the queue is being torn down.
+        WriteQueue queue{[&](const RootEdits& edits) { return writer.write(edits); }};
+        static_cast<void>(queue.enqueue(gameEdit(1)));
+        writer.started.get_future().wait();
+        static_cast<void>(queue.enqueue(gameEdit(2)));
+        // Lets the first write finish only once the queue is being torn down.
         releaser = std::thread{[&] {
             std::this_thread::sleep_for(std::chrono::milliseconds{30});
-            release.set_value();
+            writer.release.set_value();
         }};
     }
     releaser.join();
-    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(writer.written.size(), 2U);
+    EXPECT_EQ(writer.written[1], (ordered_json{{"game-state", {{"credits", 2}}}}));
 }
 
 // --- the file store --------------------------------------------------------------------
@@ -252,8 +332,8 @@ TEST_F(FilePersistStoreTest, TwoSavesWithAMetaSaveBetween_ThreeWholeWritesInCall
     const ordered_json meta = {{"locale", "pl"}};
     {
         auto store = storeWith(ops);
-        static_cast<void>(store->saveGameState(first));
-        static_cast<void>(store->saveMeta(meta));
+        EXPECT_TRUE(store->saveGameState(first).get());
+        EXPECT_TRUE(store->saveMeta(meta).get());
         EXPECT_TRUE(store->saveGameState(second).get());
     }
 
@@ -292,11 +372,8 @@ TEST_F(FilePersistStoreTest, SaveFailsPartWay_OnlyThatCallerFailsFileUnchangedNe
     const std::string before = readText(saveFile());
 
     ops.failOnce(FileStep::write);
-    auto failing = store->saveGameState(gameWithCredits(2));
-    auto next = store->saveGameState(gameWithCredits(3));
-
-    EXPECT_FALSE(failing.get());
-    EXPECT_TRUE(next.get());
+    EXPECT_FALSE(store->saveGameState(gameWithCredits(2)).get());
+    EXPECT_TRUE(store->saveGameState(gameWithCredits(3)).get());
     EXPECT_EQ(ops.replacedTexts().size(), 2U);
     EXPECT_EQ(ops.replacedTexts().front(), before);
     EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(3), std::nullopt));

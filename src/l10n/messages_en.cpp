@@ -387,6 +387,16 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"boot_save_restored", "save file unreadable — kept as {name} · restored the last good save"},
     {"boot_save_unreadable", "save file unreadable — kept as {name} · new field"},
     {"boot_save_locked", "another Quillmoss is running on this save — close it first"},
+    {"boot_save_missing_restored", "save file missing or empty · restored the last good save"},
+    {"boot_save_unkept", "changes will not be kept: {why}"},
+
+    // Saving while playing
+    {"save_failing", "progress is not being saved: {why}"},
+    {"save_working", "progress is saved again"},
+    {"save_why_no_space", "the disk is full"},
+    {"save_why_no_permission", "no permission to write the save folder"},
+    {"save_why_other", "the save folder cannot be used ({code})"},
+    {"line_too_long", "line too long — at most {max} bytes, nothing was run"},
 
     // The terminal edition's own texts
     {"term_usage",
@@ -416,6 +426,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "Colour is off when NO_COLOR is set or the output is not a terminal.\n"},
     {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
     {"term_unknown_option", "quillmoss-term: unknown option \"{option}\""},
+    {"term_save_lost", "quillmoss-term: the last changes could not be saved: {why}"},
 
     // Quest labels
     {"quest_harvest", "Harvest {name} {n}×"},

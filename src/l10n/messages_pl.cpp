@@ -389,6 +389,16 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_save_restored", "plik zapisu nieczytelny — zachowany jako {name} · przywrócono ostatni dobry zapis"},
     {"boot_save_unreadable", "plik zapisu nieczytelny — zachowany jako {name} · nowe pole"},
     {"boot_save_locked", "inny Quillmoss już działa na tym zapisie — najpierw go zamknij"},
+    {"boot_save_missing_restored", "brak pliku zapisu lub jest pusty · przywrócono ostatni dobry zapis"},
+    {"boot_save_unkept", "zmiany nie zostaną zachowane: {why}"},
+
+    // Zapisywanie w trakcie gry
+    {"save_failing", "postęp nie jest zapisywany: {why}"},
+    {"save_working", "postęp znów jest zapisywany"},
+    {"save_why_no_space", "dysk jest pełny"},
+    {"save_why_no_permission", "brak uprawnień do zapisu w folderze zapisu"},
+    {"save_why_other", "nie można użyć folderu zapisu ({code})"},
+    {"line_too_long", "za długa linia — najwyżej {max} bajtów, nic nie uruchomiono"},
 
     // The terminal edition's own texts
     {"term_usage",
@@ -418,6 +428,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
     {"term_unknown_option", "quillmoss-term: nieznana opcja \"{option}\""},
+    {"term_save_lost", "quillmoss-term: nie udało się zapisać ostatnich zmian: {why}"},
 
     // Quest labels
     {"quest_harvest", "Zbierz {name} {n}×"},

@@ -27,20 +27,25 @@ bool writeAll(FileOps& ops, int fd, std::string_view contents)
             if (errno == EINTR) continue;
             return false;
         }
-        if (written == 0) return false;
+        if (written == 0) {
+            // A write that takes nothing and names no error is a full disk.
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(written);
     }
     return true;
 }
 
 // Everything up to the rename: the temporary file holds `contents` on disk.
-bool writeSyncedTemp(const std::filesystem::path& temp, std::string_view contents, FileOps& ops)
+FileWrite writeSyncedTemp(const std::filesystem::path& temp, std::string_view contents, FileOps& ops)
 {
     const int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = writeAll(ops, fd, contents) && ops.fsync(fd) == 0;
-    const bool closed = ops.close(fd) == 0;
-    return written && closed;
+    if (fd < 0) return FileWrite::failed(errno);
+    int error = 0;
+    if (!writeAll(ops, fd, contents) || ops.fsync(fd) != 0) error = errno;
+    if (ops.close(fd) != 0 && error == 0) error = errno;
+    return error == 0 ? FileWrite{} : FileWrite::failed(error);
 }
 
 } // namespace
@@ -58,22 +63,25 @@ std::filesystem::path tempPathFor(const std::filesystem::path& target)
     return temp;
 }
 
-bool syncDirectory(const std::filesystem::path& dir, FileOps& ops)
+FileWrite syncDirectory(const std::filesystem::path& dir, FileOps& ops)
 {
     const int fd = ops.open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool synced = ops.fsync(fd) == 0;
-    const bool closed = ops.close(fd) == 0;
-    return synced && closed;
+    if (fd < 0) return FileWrite::failed(errno);
+    int error = 0;
+    if (ops.fsync(fd) != 0) error = errno;
+    if (ops.close(fd) != 0 && error == 0) error = errno;
+    return error == 0 ? FileWrite{} : FileWrite::failed(error);
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, FileOps& ops)
+FileWrite writeFileAtomically(const std::filesystem::path& target, std::string_view contents, FileOps& ops)
 {
     const std::filesystem::path temp = tempPathFor(target);
-    if (!writeSyncedTemp(temp, contents, ops) || ops.rename(temp.c_str(), target.c_str()) != 0) {
+    FileWrite written = writeSyncedTemp(temp, contents, ops);
+    if (written && ops.rename(temp.c_str(), target.c_str()) != 0) written = FileWrite::failed(errno);
+    if (!written) {
         // The old file never saw any of this; only the half-written copy goes.
         ops.unlink(temp.c_str());
-        return false;
+        return written;
     }
     return syncDirectory(target.parent_path(), ops);
 }

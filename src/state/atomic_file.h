@@ -28,15 +28,23 @@ public:
 // Where a file's next version is written before it replaces the file.
 [[nodiscard]] std::filesystem::path tempPathFor(const std::filesystem::path& target);
 
+// How replacing a file went: true, or false with the errno of the step that failed.
+struct FileWrite {
+    int error{0};
+
+    [[nodiscard]] static FileWrite failed(int error) { return {error != 0 ? error : -1}; }
+    explicit operator bool() const { return error == 0; }
+};
+
 // Replaces `target` whole with `contents`: writes a temporary file beside it,
 // syncs it, renames it over the target and syncs the directory. A crash at any
 // moment leaves either the old or the new file. When a step before the rename
 // fails, the target is untouched, the temporary file is removed and the answer
 // is false; a failed directory sync after the rename also answers false.
-[[nodiscard]] bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents,
+[[nodiscard]] FileWrite writeFileAtomically(const std::filesystem::path& target, std::string_view contents,
                                        FileOps& ops = posixFileOps());
 
 // Syncs a directory, so that a rename or removal inside it survives a crash.
-bool syncDirectory(const std::filesystem::path& dir, FileOps& ops = posixFileOps());
+FileWrite syncDirectory(const std::filesystem::path& dir, FileOps& ops = posixFileOps());
 
 } // namespace qm

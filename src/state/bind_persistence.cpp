@@ -20,6 +20,9 @@ void logSaveRecovery(TerminalLog& log, const SaveRecovery& recovery)
     case SaveRecovery::Kind::keptUnreadable:
         log.log(L10n::m()("boot_save_unreadable", {{"name", recovery.keptAs}}), "warning");
         return;
+    case SaveRecovery::Kind::restoredMissing:
+        log.log(L10n::m()("boot_save_missing_restored"), "warning");
+        return;
     }
 }
 

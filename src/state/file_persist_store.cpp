@@ -1,11 +1,9 @@
 #include "state/file_persist_store.h"
 
 #include "state/game_state_json.h"
+#include "state/save_file.h"
 
-#include <cctype>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -16,54 +14,6 @@ namespace {
 constexpr const char* gameStateKey = "game-state";
 constexpr const char* metaKey = "meta";
 
-// A save file as found on disk.
-struct SaveFileContents {
-    enum class Reading {
-        missing,
-        // Nothing but white space: no save, like a missing file.
-        blank,
-        object,
-        // Not JSON, not an object, or not readable at all.
-        unreadable,
-    };
-
-    Reading reading{Reading::missing};
-    std::string bytes{};
-    // An object when `reading` is object; otherwise an empty object.
-    nlohmann::ordered_json root = nlohmann::ordered_json::object();
-};
-
-bool isBlank(const std::string& text)
-{
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-}
-
-SaveFileContents readSaveFile(const std::filesystem::path& path)
-{
-    using Reading = SaveFileContents::Reading;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {Reading::missing};
-    if (error || status.type() != std::filesystem::file_type::regular) return {Reading::unreadable};
-    std::ifstream in{path, std::ios::binary};
-    if (!in) return {Reading::unreadable};
-    SaveFileContents contents{Reading::unreadable, std::string{std::istreambuf_iterator<char>{in}, {}}};
-    if (in.bad()) return {Reading::unreadable};
-    if (isBlank(contents.bytes)) {
-        contents.reading = Reading::blank;
-        return contents;
-    }
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(contents.bytes, nullptr, false);
-    if (parsed.is_object()) {
-        contents.reading = Reading::object;
-        contents.root = std::move(parsed);
-    }
-    return contents;
-}
-
 // The game a save file holds, or nothing when it holds none or an unusable one.
 std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, Random& random)
 {
@@ -71,6 +21,12 @@ std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, 
     const auto found = save.root.find(gameStateKey);
     if (found == save.root.end() || !found->is_object()) return std::nullopt;
     return parseState(*found, now, random);
+}
+
+// Whether there is no save at all: the file is missing or holds only white space.
+bool isAbsent(const SaveFileContents& save)
+{
+    return save.reading == SaveFileContents::Reading::missing || save.reading == SaveFileContents::Reading::blank;
 }
 
 // Whether a save that yielded no game should have held one: it is not JSON,
@@ -123,12 +79,19 @@ std::optional<GameState> FilePersistStore::loadGameState(std::int64_t now, Rando
         static_cast<void>(writeFileAtomically(backupFile(), save.bytes, *m_ops));
         return state;
     }
+    if (isAbsent(save)) {
+        // A save lost after it was moved aside, or a restore that never reached
+        // the disk: the copy of the last good one is still there.
+        state = restoreBackup(now, random);
+        if (state) m_recovery = {SaveRecovery::Kind::restoredMissing, {}};
+        return state;
+    }
     if (!isUnreadable(save)) return std::nullopt;
 
     const std::optional<std::string> keptAs = moveAside(now);
     if (!keptAs) {
         // It stays where it is, and so nothing may replace it.
-        m_writesRefused = true;
+        m_writesRefused = errno;
         m_recovery = {SaveRecovery::Kind::keptUnreadable, m_file.filename().string()};
         return std::nullopt;
     }
@@ -141,10 +104,9 @@ std::optional<GameState> FilePersistStore::restoreBackup(std::int64_t now, Rando
 {
     const SaveFileContents backup = readSaveFile(backupFile());
     std::optional<GameState> state = gameIn(backup, now, random);
-    if (state) {
-        // The whole last good file comes back, its meta document included.
-        static_cast<void>(writeFileAtomically(m_file, backup.bytes, *m_ops));
-    }
+    // The whole last good file comes back, its meta document included. When
+    // that write fails the player hears so, and the backup stays for next time.
+    if (state) note(writeFileAtomically(m_file, backup.bytes, *m_ops));
     return state;
 }
 
@@ -155,70 +117,85 @@ std::optional<std::string> FilePersistStore::moveAside(std::int64_t now)
     for (std::int64_t stamp = now;; ++stamp) {
         kept = withSuffix(m_file, ".unreadable-" + std::to_string(stamp));
         if (!std::filesystem::exists(kept, error) && !error) break;
-        if (error) return std::nullopt;
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
     }
     if (m_ops->rename(m_file.c_str(), kept.c_str()) != 0) return std::nullopt;
     static_cast<void>(syncDirectory(m_file.parent_path(), *m_ops));
     return kept.filename().string();
 }
 
-std::optional<nlohmann::ordered_json> FilePersistStore::readRootForWrite()
+std::optional<nlohmann::ordered_json> FilePersistStore::readRootForWrite(int& error)
 {
-    if (m_writesRefused) return std::nullopt;
+    if (m_writesRefused) {
+        error = *m_writesRefused;
+        return std::nullopt;
+    }
     SaveFileContents save = readSaveFile(m_file);
-    if (save.reading == SaveFileContents::Reading::unreadable && !moveAside(m_clock->nowMs())) return std::nullopt;
+    if (save.reading == SaveFileContents::Reading::unreadable && !moveAside(m_clock->nowMs())) {
+        error = errno;
+        return std::nullopt;
+    }
     return std::move(save.root);
 }
 
-bool FilePersistStore::writeRoot(const nlohmann::ordered_json& root)
+FileWrite FilePersistStore::writeRoot(const nlohmann::ordered_json& root)
 {
     std::error_code error;
     std::filesystem::create_directories(m_file.parent_path(), error);
-    if (error) return false;
+    if (error) return FileWrite::failed(error.value());
     const std::string text = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return writeFileAtomically(m_file, text, *m_ops);
 }
 
-std::future<bool> FilePersistStore::queueRootEdit(std::function<void(nlohmann::ordered_json&)> edit)
+bool FilePersistStore::writeEdits(const RootEdits& edits)
 {
-    return m_queue.enqueue([this, edit = std::move(edit)] {
-        const std::lock_guard lock{m_fileMutex};
-        std::optional<nlohmann::ordered_json> root = readRootForWrite();
-        if (!root) return false;
-        edit(*root);
-        return writeRoot(*root);
-    });
+    const std::lock_guard lock{m_fileMutex};
+    const FileWrite written = writeEditsNow(edits);
+    note(written);
+    return static_cast<bool>(written);
+}
+
+FileWrite FilePersistStore::writeEditsNow(const RootEdits& edits)
+{
+    int error = 0;
+    std::optional<nlohmann::ordered_json> root = readRootForWrite(error);
+    if (!root) return FileWrite::failed(error);
+    edits.applyTo(*root);
+    if (!root->empty() || !edits.erasesGameState()) return writeRoot(*root);
+    // Nothing left to keep: no file at all.
+    if (m_ops->unlink(m_file.c_str()) != 0 && errno != ENOENT) return FileWrite::failed(errno);
+    return syncDirectory(m_file.parent_path(), *m_ops);
+}
+
+void FilePersistStore::note(const FileWrite& write)
+{
+    m_health.note(write ? SaveOutcome{} : SaveOutcome{saveProblemOf(write.error)});
 }
 
 std::future<bool> FilePersistStore::saveGameState(const GameState& state)
 {
     // Taken now, on the caller's thread: the writer never looks at the live game.
-    return queueRootEdit([document = serializeGameState(state)](nlohmann::ordered_json& root) mutable {
-        root[gameStateKey] = std::move(document);
-    });
+    RootEdits edits;
+    edits.setGameState(serializeGameState(state));
+    return m_queue.enqueue(std::move(edits));
 }
 
 std::future<bool> FilePersistStore::saveMeta(nlohmann::ordered_json meta)
 {
     if (!meta.is_object()) return settledFuture(false);
-    return queueRootEdit(
-        [meta = std::move(meta)](nlohmann::ordered_json& root) mutable { root[metaKey] = std::move(meta); });
+    RootEdits edits;
+    edits.setMeta(std::move(meta));
+    return m_queue.enqueue(std::move(edits));
 }
 
 std::future<bool> FilePersistStore::wipeGameState()
 {
-    return m_queue.enqueue([this] { return wipeNow(); });
-}
-
-bool FilePersistStore::wipeNow()
-{
-    const std::lock_guard lock{m_fileMutex};
-    std::optional<nlohmann::ordered_json> root = readRootForWrite();
-    if (!root) return false;
-    root->erase(gameStateKey);
-    if (!root->empty()) return writeRoot(*root);
-    if (m_ops->unlink(m_file.c_str()) != 0) return errno == ENOENT;
-    return syncDirectory(m_file.parent_path(), *m_ops);
+    RootEdits edits;
+    edits.eraseGameState();
+    return m_queue.enqueue(std::move(edits));
 }
 
 nlohmann::ordered_json FilePersistStore::loadMeta()
@@ -227,6 +204,17 @@ nlohmann::ordered_json FilePersistStore::loadMeta()
     const auto found = save.root.find(metaKey);
     if (found == save.root.end() || !found->is_object()) return nlohmann::ordered_json::object();
     return *found;
+}
+
+void FilePersistStore::watchSaving(std::function<void(const SaveOutcome&)> watcher)
+{
+    m_health.watch(std::move(watcher));
+}
+
+SaveOutcome FilePersistStore::settle()
+{
+    m_queue.waitUntilIdle();
+    return m_health.current();
 }
 
 } // namespace qm

@@ -70,19 +70,22 @@ GameBoot GameController::boot(BootPorts ports)
     CommandContext ctx = bootCommandContext(*opened.store, ports.platformLanguage, ports.clock, *random);
 
     std::unique_ptr<GameController> controller{
-        new GameController{std::move(ports), std::move(opened.store), std::move(ctx)}};
+        new GameController{std::move(ports), std::move(opened.store), std::move(ctx), opened.unkept}};
     controller->installHooks();
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
     controller->m_ports.shell.setAlwaysOnTop(false);
     controller->logBootLines();
+    controller->watchSaving();
     if (controller->m_ports.checkForUpdate) controller->checkForUpdate();
     return GameBoot{std::move(controller), opening, std::nullopt};
 }
 
-GameController::GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx)
+GameController::GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx,
+                               SaveOutcome unkept)
     : m_ports{std::move(ports)}
     , m_store{std::move(store)}
+    , m_unkept{unkept}
     , m_ctx{std::move(ctx)}
 {
 }
@@ -131,6 +134,28 @@ void GameController::logBootLines()
                       "dim");
     }
     m_ctx.log.log(L10n::m()("boot_save_file"), "dim");
+    if (m_unkept) m_ctx.log.log(L10n::m()("boot_save_unkept", {{"why", saveProblemText(*m_unkept)}}), "warning");
+}
+
+void GameController::watchSaving()
+{
+    // The writer tells of a turn from its own thread; the log hears it on the UI thread.
+    m_store->watchSaving([this, alive = std::weak_ptr<Lifetime>{m_lifetime}](const SaveOutcome& outcome) {
+        m_ports.dispatcher.post([this, alive, outcome] {
+            if (alive.expired()) return;
+            if (outcome) {
+                m_ctx.log.log(L10n::m()("save_failing", {{"why", saveProblemText(*outcome)}}), "warning");
+            } else {
+                m_ctx.log.log(L10n::m()("save_working"), "success");
+            }
+            notify();
+        });
+    });
+}
+
+SaveOutcome GameController::settleSaves()
+{
+    return m_store->settle();
 }
 
 void GameController::checkForUpdate()
@@ -150,9 +175,16 @@ void GameController::checkForUpdate()
 
 void GameController::runCommand(std::string_view text, bool echo)
 {
-    const std::string line{trimmed(text)};
-    if (line.empty()) return;
+    const std::string_view trimmedText = trimmed(text);
+    if (trimmedText.empty()) return;
+    if (trimmedText.size() > kMaxLineBytes) {
+        m_ctx.log.log(L10n::m()("line_too_long", {{"max", static_cast<std::int64_t>(kMaxLineBytes)}}), "error");
+        notify();
+        return;
+    }
+    const std::string line{trimmedText};
     if (m_history.empty() || m_history.back() != line) m_history.push_back(line);
+    if (m_history.size() > kHistoryLimit) m_history.erase(m_history.begin());
     m_historyIndex = static_cast<std::int64_t>(m_history.size());
     m_router.run(line, echo);
     pruneEmptySelectedSeed();

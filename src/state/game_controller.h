@@ -64,6 +64,11 @@ class GameController {
 public:
     using ListenerId = std::int64_t;
 
+    // A typed line longer than this is refused before it is echoed, kept or run.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    // The history keeps this many of the newest lines.
+    static constexpr std::size_t kHistoryLimit = 500;
+
     static constexpr const char* kStatusColour = "#484F58";
     static constexpr const char* kStatusGreen = "#7EE787";
 
@@ -91,6 +96,9 @@ public:
     void tick();
     // Forgets a selected seed (or hive) the player no longer holds.
     void pruneEmptySelectedSeed();
+    // Waits for every save asked for so far; nothing when the game's last
+    // state is on disk, otherwise why it is not.
+    [[nodiscard]] SaveOutcome settleSaves();
 
     [[nodiscard]] std::vector<StatusSpan> statusChipSpans();
 
@@ -107,15 +115,18 @@ private:
     // Shared with posted work so that work arriving after the controller is gone does nothing.
     struct Lifetime {};
 
-    GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx);
+    GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx, SaveOutcome unkept);
 
     void installHooks();
     void logBootLines();
+    void watchSaving();
     void checkForUpdate();
     void notify();
 
     BootPorts m_ports;
     std::unique_ptr<PersistStore> m_store;
+    // Why nothing of this run reaches the disk, when the save folder cannot be written.
+    SaveOutcome m_unkept;
     CommandContext m_ctx;
     CommandRouter m_router{m_ctx};
     bool m_expanded{true};

@@ -2,8 +2,10 @@
 
 #include "model/game_state.h"
 #include "platform/random.h"
+#include "state/save_problem.h"
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct SaveRecovery {
         restoredBackup,
         // The save was unreadable and is kept as `keptAs`; no good save was left: a new field.
         keptUnreadable,
+        // The save was missing or empty; the last good save was loaded.
+        restoredMissing,
     };
 
     Kind kind{Kind::none};
@@ -49,6 +53,12 @@ public:
 
     // What the last loadGameState had to do to the save file.
     [[nodiscard]] virtual SaveRecovery lastRecovery() const { return {}; }
+
+    // Told, from any thread, when saving starts failing (with why) and when it
+    // works again. A store that never writes to disk tells nothing.
+    virtual void watchSaving(std::function<void(const SaveOutcome&)> /*watcher*/) {}
+    // Waits for every save asked for so far; nothing when all of it is on disk.
+    [[nodiscard]] virtual SaveOutcome settle() = 0;
 };
 
 // A store answer that is known at once.

@@ -2,6 +2,7 @@
 
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
+#include "state/save_file.h"
 #include "state/save_lock.h"
 
 #include <cstdlib>
@@ -19,9 +20,11 @@ constexpr const char* lockFileName = "quillmoss.lock";
 std::filesystem::path supportDir()
 {
     std::filesystem::path base;
-    if (const char* home = std::getenv("HOME")) {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
         base = home;
     } else {
+        // An empty HOME is no home: "/Library/…" at the root of the disk is nobody's.
         std::error_code error;
         base = std::filesystem::temp_directory_path(error);
     }
@@ -29,31 +32,54 @@ std::filesystem::path supportDir()
     return base;
 }
 
-OpenedStore memoryStore()
+bool holdsGame(const SaveFileContents& save)
 {
-    return {std::make_unique<MemoryPersistStore>(), StoreOpening::memoryFallback};
+    if (save.reading != SaveFileContents::Reading::object) return false;
+    const auto found = save.root.find("game-state");
+    return found != save.root.end() && found->is_object();
+}
+
+// A store for a folder that cannot be written. It starts from the save when
+// that holds a game, else from the last good copy, so the player still sees
+// their own farm, only without anything being kept.
+OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
+{
+    const std::filesystem::path save = dir / saveFileName;
+    SaveFileContents found = readSaveFile(save);
+    if (!holdsGame(found)) {
+        std::filesystem::path backup = save;
+        backup += ".bak";
+        if (SaveFileContents copy = readSaveFile(backup); holdsGame(copy)) found = std::move(copy);
+    }
+    std::optional<nlohmann::ordered_json> game{};
+    if (holdsGame(found)) game = std::move(found.root["game-state"]);
+    nlohmann::ordered_json meta = found.root.value("meta", nlohmann::ordered_json::object());
+    const SaveProblem problem = saveProblemOf(error);
+    return {std::make_unique<MemoryPersistStore>(std::move(game), std::move(meta), problem),
+            StoreOpening::memoryFallback, problem};
 }
 
 } // namespace
 
-OpenedStore openPersistStore(const Clock& clock)
+OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
 {
     const std::filesystem::path dir = supportDir();
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error || !std::filesystem::is_directory(dir, error)) return memoryStore();
+    if (!error && !std::filesystem::is_directory(dir, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+    if (error) return unkeptStore(dir, error.value());
 
-    SaveLockAttempt attempt = SaveLock::tryAcquire(dir / lockFileName);
+    SaveLockAttempt attempt = SaveLock::tryAcquire(dir / lockFileName, ops);
     switch (attempt.outcome) {
     case SaveLockOutcome::acquired:
-        return {std::make_unique<FilePersistStore>(dir / saveFileName, clock, std::move(attempt.lock)),
+        return {std::make_unique<FilePersistStore>(dir / saveFileName, clock, std::move(attempt.lock), ops),
                 StoreOpening::file};
     case SaveLockOutcome::heldElsewhere:
         return {nullptr, StoreOpening::locked};
     case SaveLockOutcome::unusable:
         break;
     }
-    return memoryStore();
+    return unkeptStore(dir, attempt.error);
 }
 
 } // namespace qm

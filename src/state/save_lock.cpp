@@ -8,18 +8,19 @@
 
 namespace qm {
 
-SaveLockAttempt SaveLock::tryAcquire(const std::filesystem::path& lockFile)
+SaveLockAttempt SaveLock::tryAcquire(const std::filesystem::path& lockFile, FileOps& ops)
 {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return {SaveLockOutcome::unusable, std::nullopt};
+    const int fd = ops.open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return {SaveLockOutcome::unusable, std::nullopt, errno};
     int locked = 0;
     do {
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return {busy ? SaveLockOutcome::heldElsewhere : SaveLockOutcome::unusable, std::nullopt};
+        if (error == EWOULDBLOCK) return {SaveLockOutcome::heldElsewhere, std::nullopt};
+        return {SaveLockOutcome::unusable, std::nullopt, error};
     }
     return {SaveLockOutcome::acquired, SaveLock{fd}};
 }

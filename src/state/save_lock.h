@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/atomic_file.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -15,7 +17,8 @@ struct SaveLockAttempt;
 class SaveLock {
 public:
     // Never waits: a lock held by another process answers heldElsewhere.
-    [[nodiscard]] static SaveLockAttempt tryAcquire(const std::filesystem::path& lockFile);
+    [[nodiscard]] static SaveLockAttempt tryAcquire(const std::filesystem::path& lockFile,
+                                                    FileOps& ops = posixFileOps());
 
     SaveLock(SaveLock&& other) noexcept;
     SaveLock& operator=(SaveLock&& other) noexcept;
@@ -33,6 +36,8 @@ struct SaveLockAttempt {
     SaveLockOutcome outcome{SaveLockOutcome::unusable};
     // Present exactly when acquired.
     std::optional<SaveLock> lock{};
+    // The errno that made the lock unusable.
+    int error{0};
 };
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <future>
@@ -23,6 +24,10 @@ enum class FileStep { openTemp, write, fsyncTemp, closeTemp, rename, fsyncDir };
 class FileOpsDouble final : public FileOps {
 public:
     void failOnce(FileStep step) { m_failing = step; }
+    // Every open of a file (not a directory) fails with `error` until healed:
+    // a full disk, a folder made read-only.
+    void failEveryOpen(int error) { m_openError = error; }
+    void heal() { m_openError = 0; }
     void holdFirstOpen() { m_gate.emplace(); }
     // Blocks until the writer is waiting at the gate.
     void waitAtGate() { m_arrived.get_future().wait(); }
@@ -39,6 +44,10 @@ public:
             m_gate->get_future().wait();
         }
         const bool directory = (flags & O_DIRECTORY) != 0;
+        if (!directory && m_openError != 0) {
+            errno = m_openError;
+            return -1;
+        }
         if (!directory && fails(FileStep::openTemp)) return refuse();
         const int fd = posixFileOps().open(path, flags, mode);
         if (fd >= 0 && directory) m_directories.insert(fd);
@@ -108,6 +117,7 @@ private:
     }
 
     std::optional<FileStep> m_failing{};
+    std::atomic<int> m_openError{0};
     bool m_halfWritten{false};
     std::optional<std::promise<void>> m_gate{};
     std::promise<void> m_arrived{};

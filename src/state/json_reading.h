@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace qm {
+
+// No save is more than a handful of levels deep; anything much deeper is
+// refused before it is ever copied or printed, both of which recurse.
+inline constexpr int kMaxJsonDepth = 64;
+
+// `text` decoded as JSON; nothing when it is not JSON or nests arrays and
+// objects more than kMaxJsonDepth deep.
+[[nodiscard]] std::optional<nlohmann::ordered_json> parseJsonWithinDepth(std::string_view text);
+
+} // namespace qm

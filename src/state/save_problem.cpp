@@ -1,0 +1,40 @@
+#include "state/save_problem.h"
+
+#include "l10n/l10n.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace qm {
+
+SaveProblem saveProblemOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return {SaveProblem::Kind::noSpace, error};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return {SaveProblem::Kind::noPermission, error};
+    default:
+        return {SaveProblem::Kind::other, error};
+    }
+}
+
+std::string saveProblemText(const SaveProblem& problem)
+{
+    switch (problem.kind) {
+    case SaveProblem::Kind::noSpace:
+        return L10n::m()("save_why_no_space");
+    case SaveProblem::Kind::noPermission:
+        return L10n::m()("save_why_no_permission");
+    case SaveProblem::Kind::other:
+        break;
+    }
+    // The symbolic name ("EISDIR") reads the same in every language.
+    const char* name = problem.error != 0 ? ::strerrorname_np(problem.error) : nullptr;
+    return L10n::m()("save_why_other", {{"code", std::string{name != nullptr ? name : "?"}}});
+}
+
+} // namespace qm

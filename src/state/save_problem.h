@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qm {
+
+// Why the game could not be kept on disk, as the player is told.
+struct SaveProblem {
+    enum class Kind {
+        noSpace,
+        noPermission,
+        // Anything else; `error` names it.
+        other,
+    };
+
+    Kind kind{Kind::other};
+    // The errno of the step that failed.
+    int error{0};
+
+    bool operator==(const SaveProblem&) const = default;
+};
+
+// Nothing when every save asked for so far is on disk.
+using SaveOutcome = std::optional<SaveProblem>;
+
+[[nodiscard]] SaveProblem saveProblemOf(int error);
+
+// The reason in the current language, e.g. "the disk is full".
+[[nodiscard]] std::string saveProblemText(const SaveProblem& problem);
+
+} // namespace qm
