@@ -24,6 +24,9 @@ TEST(TermLogPrinter, WithoutControls_DropsEverythingThatCouldDriveTheTerminal)
         {"DEL", "a\x7f" "b", "ab"},
         {"C1 CSI in UTF-8", "a\xc2\x9b" "31mb", "a31mb"},
         {"lone ESC at the end", "tail\x1b", "tail"},
+        {"raw C1 CSI, OSC and ST bytes", "a\x9b" "31mb\x9d" "0;t\x9c" "c", "a\uFFFD31mb\uFFFD0;t\uFFFDc"},
+        {"cut and overlong sequences", "\xe2\x82 \xc0\x9b \xed\xa0\x80 \xf4\x90\x80\x80",
+         "\uFFFD\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD"},
         {"Polish letters stay", "język → polski", "język → polski"},
     };
     for (const ControlCase& c : cases) EXPECT_EQ(withoutControls(c.text), c.printed) << c.name;

@@ -1,5 +1,6 @@
 #include "term/log_printer.h"
 
+#include "l10n/utf8.h"
 
 namespace qm {
 
@@ -57,14 +58,23 @@ std::string withoutControls(std::string_view text)
             i = skipEscape(text, i);
             continue;
         }
-        // C1 controls in UTF-8 (U+0080..U+009F) are CSI/OSC to some terminals too.
-        if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9f &&
-            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-            i += 2;
+        if (c < 0x80) {
+            if (!isControl(c)) clean.push_back(text[i]);
+            ++i;
             continue;
         }
-        if (!isControl(c)) clean.push_back(text[i]);
-        ++i;
+        // A stray byte such as 0x9B is CSI to some terminals: nothing but
+        // well-formed UTF-8 goes out.
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 0) {
+            clean += kReplacementCharacter;
+            ++i;
+            continue;
+        }
+        // C1 controls in UTF-8 (U+0080..U+009F) are CSI/OSC to some terminals too.
+        const bool c1 = c == 0xc2 && static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+        if (!c1) clean.append(text.substr(i, length));
+        i += length;
     }
     return clean;
 }

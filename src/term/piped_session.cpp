@@ -1,5 +1,6 @@
 #include "term/piped_session.h"
 
+#include "term/line_reader.h"
 #include "term/log_follower.h"
 #include "term/log_printer.h"
 #include "term/panel_screen.h"
@@ -23,18 +24,17 @@ void printFresh(LogFollower& follower)
     std::fflush(stdout);
 }
 
-// Runs every complete line in `pending` and keeps the unfinished rest.
-void runCompleteLines(GameController& controller, std::string& pending, LogFollower& follower)
+// Lines longer than this are cut here already; the game refuses them anyway.
+constexpr std::size_t kKeptLineBytes = 16 * GameController::kMaxLineBytes;
+
+// Runs one line read from the input and prints what it did.
+void runLine(GameController& controller, std::string_view line, LogFollower& follower)
 {
-    std::size_t newline = 0;
-    while ((newline = pending.find('\n')) != std::string::npos) {
-        const bool showPanel = runTypedLine(controller, std::string_view{pending}.substr(0, newline));
-        pending.erase(0, newline + 1);
-        printFresh(follower);
-        if (showPanel) {
-            for (const std::string& line : printedCurrentPanel(controller, false, terminalColumns())) {
-                std::printf("%s\n", line.c_str());
-            }
+    const bool showPanel = runTypedLine(controller, line);
+    printFresh(follower);
+    if (showPanel) {
+        for (const std::string& printed : printedCurrentPanel(controller, false, terminalColumns())) {
+            std::printf("%s\n", printed.c_str());
         }
     }
 }
@@ -46,7 +46,8 @@ void runPipedSession(SessionPorts ports)
     LogFollower follower{ports.controller.context().log};
     printFresh(follower);
 
-    std::string pending;
+    LineReader reader{kKeptLineBytes};
+    const LineReader::OnLine run = [&](std::string_view line) { runLine(ports.controller, line, follower); };
     bool inputOpen = true;
     while (inputOpen && !stopRequested()) {
         pollfd fds[3]{{STDIN_FILENO, POLLIN, 0}, {ports.dispatcher.wakeFd(), POLLIN, 0}, {stopFd(), POLLIN, 0}};
@@ -58,16 +59,18 @@ void runPipedSession(SessionPorts ports)
             char buffer[4096];
             const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
             if (got > 0) {
-                pending.append(buffer, static_cast<std::size_t>(got));
+                reader.feed({buffer, static_cast<std::size_t>(got)}, run);
             } else if (got == 0 || errno != EINTR) {
-                // The last line may lack its newline.
-                if (!pending.empty()) pending.push_back('\n');
+                reader.finish(run);
                 inputOpen = false;
             }
-            runCompleteLines(ports.controller, pending, follower);
         }
         printFresh(follower);
     }
+    // What the last saves had to say belongs to this game's log too.
+    static_cast<void>(ports.controller.settleSaves());
+    ports.dispatcher.drain();
+    printFresh(follower);
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 // The terminal edition's entry: options, then a prompt (a terminal) or a piped run.
 #include "config/build_settings.h"
 #include "l10n/app_lang.h"
+#include "l10n/l10n.h"
 #include "l10n/message_texts.h"
 #include "l10n/messages.h"
 #include "platform/clock.h"
@@ -77,9 +78,11 @@ int play()
     } else {
         runPipedSession(ports);
     }
-    // Destroying the controller waits for the last save to reach the disk.
+    // The game's last state must be on disk before the player is told the game is over.
+    const qm::SaveOutcome saved = boot.controller->settleSaves();
+    if (saved) std::cerr << qm::L10n::m()("term_save_lost", {{"why", qm::saveProblemText(*saved)}}) << "\n";
     boot.controller.reset();
-    return EXIT_SUCCESS;
+    return saved ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace
