@@ -21,17 +21,17 @@ public:
         m_frame = frame;
         done.push_back("frame");
     }
-    void resize(std::int64_t width, std::int64_t height) override
+    void resizeTo(std::int64_t width, std::int64_t height) override
     {
         m_frame.width = width;
         m_frame.height = height;
         done.push_back("resize");
     }
     void bringToFront() override { done.push_back("front"); }
-    void hide() override { done.push_back("hide"); }
+    void takeOffScreen() override { done.push_back("hide"); }
     void setFloating(bool floating) override { done.push_back(floating ? "floating" : "normal"); }
     [[nodiscard]] bool mouseButtonHeld() const override { return buttonHeld; }
-    void startSystemMove() override { done.push_back("move"); }
+    void beginSystemMove() override { done.push_back("move"); }
     void quitApplication() override { done.push_back("quit"); }
 
     std::optional<WindowFrame> area{WindowFrame{0, 32, 1920, 1048}};

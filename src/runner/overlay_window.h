@@ -32,16 +32,17 @@ public:
     // Moves and resizes at once, redrawn without animation.
     virtual void setFrame(WindowFrame frame) = 0;
     // Resizes where it stands.
-    virtual void resize(std::int64_t width, std::int64_t height) = 0;
+    virtual void resizeTo(std::int64_t width, std::int64_t height) = 0;
     // Shows the window in front and asks for the keyboard focus.
     virtual void bringToFront() = 0;
-    virtual void hide() = 0;
+    // Off the screen; the application goes on.
+    virtual void takeOffScreen() = 0;
     // Above ordinary windows, or at the ordinary level.
     virtual void setFloating(bool floating) = 0;
     // A mouse button is down (the press that began a drag on the title bar).
     [[nodiscard]] virtual bool mouseButtonHeld() const = 0;
     // Lets the window system move the window with the pointer until release.
-    virtual void startSystemMove() = 0;
+    virtual void beginSystemMove() = 0;
     // Ends the application once the event loop is free.
     virtual void quitApplication() = 0;
 

@@ -48,7 +48,7 @@ void positionOverlay(OverlayWindow& window, std::int64_t width, std::int64_t hei
 {
     const std::optional<WindowFrame> area = window.availableArea();
     if (!area) {
-        window.resize(width, height);
+        window.resizeTo(width, height);
         return;
     }
     window.setFrame(WindowFrame{area->x + area->width - width - kOverlayMargin, area->y + kOverlayMargin, width,
@@ -62,7 +62,7 @@ WindowReply answerWindowCall(OverlayWindow* window, const WindowCall& call)
     const std::string& method = call.method;
     if (method == "startDrag") {
         // Without the press that began the drag there is nothing to follow.
-        if (window->mouseButtonHeld()) window->startSystemMove();
+        if (window->mouseButtonHeld()) window->beginSystemMove();
     } else if (method == "setSize") {
         const std::int64_t width = side(call.args, "width", kOverlayWidth);
         const std::int64_t height = side(call.args, "height", kOverlayHeight);
@@ -77,7 +77,7 @@ WindowReply answerWindowCall(OverlayWindow* window, const WindowCall& call)
     } else if (method == "quit") {
         window->quitApplication();
     } else if (method == "hide") {
-        window->hide();
+        window->takeOffScreen();
     } else if (method == "show") {
         window->bringToFront();
     } else {

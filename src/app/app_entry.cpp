@@ -1,0 +1,76 @@
+#include "app/app_entry.h"
+
+#include "app/ui_dispatcher.h"
+#include "app/world_clock_timer.h"
+#include "platform/clock.h"
+#include "state/game_controller.h"
+#include "ui/game_session.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickView>
+
+namespace qm {
+
+namespace {
+
+// Where qt_add_qml_module puts the module's files among the resources.
+constexpr const char* kImportPath = "qrc:/qt/qml";
+constexpr const char* kRootScreen = "qrc:/qt/qml/Quillmoss/QuillmossApp.qml";
+
+} // namespace
+
+// The ports come first so they outlive the controller that uses them.
+struct RunningGame::Parts {
+    explicit Parts(HostMessenger messenger) : shell{std::move(messenger)} {}
+
+    ~Parts()
+    {
+        // The screen goes before the objects it binds to, and no beat of the
+        // clock may reach a controller that is going.
+        if (view) view->setSource(QUrl{});
+        session.reset();
+        timer.stop();
+        controller.reset();
+    }
+
+    SystemClock clock{};
+    UiDispatcher dispatcher{};
+    ChannelDesktopShell shell;
+    WorldClockTimer timer{};
+    std::unique_ptr<GameController> controller{};
+    std::unique_ptr<GameSession> session{};
+    QPointer<QQuickView> view{};
+};
+
+RunningGame::RunningGame(std::unique_ptr<Parts> parts) : m_parts{std::move(parts)} {}
+
+RunningGame::~RunningGame() = default;
+
+QObject* RunningGame::session() const
+{
+    return m_parts->session.get();
+}
+
+AppLaunch launchQuillmoss(AppHost host)
+{
+    auto parts = std::make_unique<RunningGame::Parts>(std::move(host.messenger));
+    GameBoot boot = GameController::boot(
+        BootPorts{parts->clock, parts->dispatcher, parts->shell, parts->timer, QLocale::system().name().toStdString()});
+    if (!boot.controller) return AppLaunch{nullptr, boot.refusal};
+
+    parts->controller = std::move(boot.controller);
+    parts->session = std::make_unique<GameSession>(*parts->controller, parts->shell);
+    QQmlEngine::setObjectOwnership(parts->session.get(), QQmlEngine::CppOwnership);
+
+    QQuickView& view = host.view;
+    parts->view = &view;
+    view.engine()->addImportPath(QString::fromLatin1(kImportPath));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setInitialProperties({{QStringLiteral("session"), QVariant::fromValue(parts->session.get())}});
+    view.setSource(QUrl{QString::fromLatin1(kRootScreen)});
+    return AppLaunch{std::make_unique<RunningGame>(std::move(parts)), std::nullopt};
+}
+
+} // namespace qm

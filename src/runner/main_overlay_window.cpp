@@ -1,0 +1,113 @@
+#include "runner/main_overlay_window.h"
+
+#include "runner/window_requests.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace qm {
+
+namespace {
+
+constexpr int kLatePlacementMs = 150;
+
+[[nodiscard]] int pixels(std::int64_t value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+MainOverlayWindow::MainOverlayWindow()
+{
+    // Set before anything is drawn, so no other colour ever shows.
+    setColor(QColor::fromRgba(kStealthBg));
+    setFlags(Qt::Window | Qt::FramelessWindowHint);
+    setTitle(QStringLiteral("Quillmoss"));
+    QQuickView::resize(pixels(kOverlayWidth), pixels(kOverlayHeight));
+}
+
+void MainOverlayWindow::placeAtStart()
+{
+    positionOverlay(*this, kOverlayWidth, kOverlayHeight);
+    // The window is the timers' context: they die with it.
+    QTimer::singleShot(0, this, [this] { positionOverlay(*this, kOverlayWidth, kOverlayHeight); });
+    QTimer::singleShot(kLatePlacementMs, this, [this] { positionOverlay(*this, kOverlayWidth, kOverlayHeight); });
+}
+
+HostMessenger MainOverlayWindow::registerWindowChannel()
+{
+    return [window = QPointer<MainOverlayWindow>{this}](std::string_view channel, const WindowBytes& message) {
+        if (channel != kWindowChannel) return WindowBytes{};
+        // Window calls are made on the application's main thread only.
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+            return encodeReply(WindowReply::error("wrong_thread", "Window calls belong to the main thread"));
+        }
+        return answerWindowMessage(window.data(), message);
+    };
+}
+
+WindowFrame MainOverlayWindow::frame() const
+{
+    const QRect now = geometry();
+    return WindowFrame{now.x(), now.y(), now.width(), now.height()};
+}
+
+std::optional<WindowFrame> MainOverlayWindow::availableArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    return WindowFrame{area.x(), area.y(), area.width(), area.height()};
+}
+
+void MainOverlayWindow::setFrame(WindowFrame frame)
+{
+    setGeometry(pixels(frame.x), pixels(frame.y), pixels(frame.width), pixels(frame.height));
+    update();
+}
+
+void MainOverlayWindow::resizeTo(std::int64_t width, std::int64_t height)
+{
+    QQuickView::resize(pixels(width), pixels(height));
+}
+
+void MainOverlayWindow::bringToFront()
+{
+    show();
+    raise();
+    requestActivate();
+}
+
+void MainOverlayWindow::takeOffScreen()
+{
+    QQuickView::hide();
+}
+
+void MainOverlayWindow::setFloating(bool floating)
+{
+    setFlag(Qt::WindowStaysOnTopHint, floating);
+}
+
+bool MainOverlayWindow::mouseButtonHeld() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void MainOverlayWindow::beginSystemMove()
+{
+    // A window manager without the move request leaves the window where it is.
+    static_cast<void>(startSystemMove());
+}
+
+void MainOverlayWindow::quitApplication()
+{
+    // The event loop ends; the runner then takes the game down, last save included.
+    QCoreApplication::quit();
+}
+
+} // namespace qm

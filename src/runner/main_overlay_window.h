@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/channel_desktop_shell.h"
+#include "runner/overlay_window.h"
+
+#include <QQuickView>
+
+namespace qm {
+
+// The game's one window: borderless, dark from its first frame, placed at the
+// top-right corner of the screen and driven over the window channel.
+class MainOverlayWindow final : public QQuickView, public OverlayWindow {
+    Q_OBJECT
+
+public:
+    // #0F1216, the colour behind everything the game draws.
+    static constexpr QRgb kStealthBg = 0xFF0F1216;
+
+    MainOverlayWindow();
+
+    // The three placements of a fresh window: now, when the event loop is
+    // free, and 150 ms later; a window that is gone by then is left alone.
+    void placeAtStart();
+    // The handler of the window channel; it answers "no_window" once this window is gone.
+    [[nodiscard]] HostMessenger registerWindowChannel();
+
+    [[nodiscard]] WindowFrame frame() const override;
+    [[nodiscard]] std::optional<WindowFrame> availableArea() const override;
+    void setFrame(WindowFrame frame) override;
+    void resizeTo(std::int64_t width, std::int64_t height) override;
+    void bringToFront() override;
+    void takeOffScreen() override;
+    void setFloating(bool floating) override;
+    [[nodiscard]] bool mouseButtonHeld() const override;
+    void beginSystemMove() override;
+    void quitApplication() override;
+};
+
+} // namespace qm

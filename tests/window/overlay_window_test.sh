@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The real window program on an X server of its own (Xvfb on a free display,
+# no window manager): the window appears borderless at 520 × 540, 20 px from
+# the screen's top-right corner, dark at its corners with the boot report
+# drawn; a second start is refused; SIGTERM ends it with exit 0 and the save
+# on disk.
+# Usage: overlay_window_test.sh path/to/quillmoss
+set -euo pipefail
+
+binary=$1
+work=$(mktemp -d)
+pid=
+xvfb_pid=
+cleanup() {
+    for p in "$pid" "$xvfb_pid"; do
+        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then
+            kill "$p" 2>/dev/null || true
+            wait "$p" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients; -noreset keeps it from restarting whenever its last client leaves.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ "$(wc -l <"$work/display")" -ge 1 ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8
+mkdir -p "$HOME"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND
+save="$HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json"
+
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
+want_x=$((screen_w - 520 - 20))
+want_geometry="520x540+${want_x}+20"
+
+"$binary" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+
+# The top-level window of the program (not Qt's 1×1 helper windows).
+overlay_id() {
+    xwininfo -root -children | awk '/\("quillmoss" "Quillmoss"\)/ && $0 !~ / 1x1\+/ {print $1; exit}'
+}
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {printf "%sx%s+%s+%s\n", w, h, x, y}'
+}
+shoot() {
+    import -window root "$work/screen.png"
+}
+hex_at() {
+    convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
+}
+
+# Wait (at most 20 s) until the window stands at the corner with its first frame drawn.
+id= geometry= colours=0
+for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended early: $(cat "$work/stderr")"
+    id=$(overlay_id || true)
+    if [ -n "$id" ]; then
+        geometry=$(geometry_of "$id")
+        if [ "$geometry" = "$want_geometry" ]; then
+            shoot
+            colours=$(convert "$work/screen.png" -crop "520x540+${want_x}+20" +repage -format '%k' info:)
+            [ "$colours" -gt 8 ] && break
+        fi
+    fi
+    sleep 0.1
+done
+[ -n "$id" ] || fail "no window appeared"
+[ "$geometry" = "$want_geometry" ] || fail "window at $geometry, expected $want_geometry"
+[ "$colours" -gt 8 ] || fail "nothing drawn in the window ($colours colours)"
+
+# #0F1216 just inside each corner; the screen beside the window is not.
+right=$((want_x + 519))
+for point in "$want_x 20" "$right 20" "$want_x 559" "$right 559"; do
+    # shellcheck disable=SC2086
+    colour=$(hex_at $point)
+    [ "$colour" = "0F1216" ] || fail "colour at ($point) is #$colour, expected #0F1216"
+done
+outside=$(hex_at $((want_x - 1)) 19)
+[ "$outside" != "0F1216" ] || fail "the screen outside the window is the window's colour too"
+
+# Borderless: Motif hints whose flags name the decorations, and no decorations.
+read -r flags decorations < <(xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' '{split($2, f, ", "); print f[1], f[3]}')
+[ $((flags & 2)) -ne 0 ] && [ "$((decorations))" -eq 0 ] || fail "window is not borderless: flags $flags, decorations $decorations"
+
+# A second start on the same save is refused, saying why, and shows no window.
+second_rc=0
+"$binary" >"$work/second.out" 2>"$work/second.err" || second_rc=$?
+[ "$second_rc" -eq 1 ] || fail "second start exited $second_rc, expected 1"
+grep -q "another Quillmoss is running on this save" "$work/second.err" || fail "second start said: $(cat "$work/second.err")"
+
+# SIGTERM: exit 0 with the game saved.
+kill -TERM "$pid"
+rc=0
+wait "$pid" || rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "SIGTERM ended the program with $rc: $(cat "$work/stderr")"
+[ -s "$save" ] || fail "no save file after SIGTERM"
+grep -q '"game-state"' "$save" || fail "the save holds no game state"
+
+echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start refused, SIGTERM saved"
