@@ -1,5 +1,7 @@
 #include "platform/window_codec.h"
 
+#include "l10n/utf8.h"
+
 #include <bit>
 #include <new>
 
@@ -47,42 +49,6 @@ void putValue(WindowBytes& out, const WindowValue& value)
     }
 }
 
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing past U+10FFFF.
-[[nodiscard]] bool isUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            point = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            point = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            point = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0u) != 0x80u) return false;
-            point = (point << 6) | (next & 0x3Fu);
-        }
-        const char32_t smallest = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-        if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
-
 // Reads values off the front of the bytes; any shortfall or oddity leaves it failed.
 class Reader {
 public:
@@ -106,6 +72,7 @@ public:
         if (!size || *size > remaining()) return std::nullopt;
         std::string out{reinterpret_cast<const char*>(m_bytes.data() + m_pos), static_cast<std::size_t>(*size)};
         m_pos += static_cast<std::size_t>(*size);
+        // Well-formed UTF-8 only: no overlong forms, no surrogates, nothing past U+10FFFF.
         if (!isUtf8(out)) return std::nullopt;
         return out;
     }
