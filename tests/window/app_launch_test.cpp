@@ -2,8 +2,10 @@
 // game, loads its QML, asks for the window it needs, and takes the game down
 // with its save written. Every test plays in a HOME of its own.
 #include "app/app_entry.h"
+#include "config/build_settings.h"
 #include "platform/window_codec.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,6 +42,17 @@ struct RecordingHost {
             return qm::encodeReply(qm::WindowReply::success());
         };
     }
+};
+
+// Stands in for the browser: writes down every address the desktop is asked to open.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened{};
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
 };
 
 QStringList logLinesOf(const qm::RunningGame& game)
@@ -141,6 +154,25 @@ private Q_SLOTS:
         const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(root.contains("game-state"));
         QCOMPARE(root.value("meta").toObject().value("locale").toString(), QStringLiteral("pl"));
+    }
+
+    void OpenExternalUrl_AsksTheDesktopToOpenTheWebsite()
+    {
+        RecordingHost host;
+        QQuickView view;
+        qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{view, host.messenger()});
+        QVERIFY(launch.game);
+
+        UrlRecorder browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        const bool invoked = QMetaObject::invokeMethod(launch.game->session(), "openExternalUrl");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        QVERIFY(invoked);
+        const QUrl website{QString::fromUtf8(qm::kWebsiteUrl.data(), static_cast<qsizetype>(qm::kWebsiteUrl.size()))};
+        QCOMPARE(browser.opened, QList<QUrl>{website});
+        // Opening the website is no window request.
+        QCOMPARE(host.calls.size(), std::size_t{2});
     }
 
     void Launch_WhileAnotherGameHoldsTheSave_IsRefusedWithoutWriting()
