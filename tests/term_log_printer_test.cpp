@@ -42,9 +42,9 @@ TEST(TermLogPrinter, PrintedLogLine_PlainLinesCarryNoEscapes)
 TEST(TermLogPrinter, PrintedLogLine_ColoursEachStyle)
 {
     const std::pair<const char*, const char*> styles[] = {
-        {"cmd", "121;192;255"},   {"system", "210;168;255"}, {"success", "126;231;135"},
-        {"warning", "227;179;65"}, {"error", "255;123;114"}, {"dim", "139;148;158"},
-        {"unknown", "139;148;158"},
+        {"cmd", "201;209;217"},   {"system", "121;192;255"}, {"success", "126;231;135"},
+        {"warning", "242;204;96"}, {"error", "255;123;114"}, {"dim", "110;118;129"},
+        {"unknown", "110;118;129"},
     };
     for (const auto& [style, rgb] : styles) {
         EXPECT_EQ(printedLogLine(LogLine{"hi", style}, true), std::string{"\x1b[38;2;"} + rgb + "mhi\x1b[0m") << style;

@@ -1,6 +1,7 @@
 #include "term/log_printer.h"
 
 #include "l10n/utf8.h"
+#include "panels/theme.h"
 
 namespace qm {
 
@@ -79,16 +80,6 @@ std::string withoutControls(std::string_view text)
     return clean;
 }
 
-std::string_view styleColour(std::string_view style)
-{
-    if (style == "cmd") return "#79C0FF";
-    if (style == "system") return "#D2A8FF";
-    if (style == "success") return "#7EE787";
-    if (style == "warning") return "#E3B341";
-    if (style == "error") return "#FF7B72";
-    return "#8B949E";
-}
-
 std::string coloured(std::string_view text, std::string_view hex)
 {
     const auto channel = [hex](std::size_t at) {
@@ -110,7 +101,7 @@ std::string printedLogLine(const LogLine& line, bool colour)
         text += (text.empty() ? "" : " ") + withoutControls(*line.url);
     }
     if (text.empty()) text = " ";
-    return colour ? coloured(text, styleColour(line.style)) : text;
+    return colour ? coloured(text, theme::logColor(line.style)) : text;
 }
 
 } // namespace qm

@@ -8,15 +8,13 @@
 namespace qm {
 
 // Log text may come from a save file or the network: it must never drive the terminal.
-// Drops C0 controls (tab and newline too), DEL and whole ESC sequences.
+// Drops C0 controls (tab and newline too), DEL, whole ESC sequences and C1
+// controls; bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string withoutControls(std::string_view text);
 
 // One log line as the terminal prints it (no newline): the url when the line carries
 // one, a single space for an empty line, wrapped in the style's 24-bit colour when `colour`.
 [[nodiscard]] std::string printedLogLine(const LogLine& line, bool colour);
-
-// The colour of a log style, "#RRGGBB".
-[[nodiscard]] std::string_view styleColour(std::string_view style);
 
 // Text in a 24-bit foreground colour given as "#RRGGBB".
 [[nodiscard]] std::string coloured(std::string_view text, std::string_view hex);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace qm {
+
+// The game's palette and text sizes for the screen: one read-only singleton,
+// the same values the terminal edition prints with.
+class Theme final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QColor text READ text CONSTANT)
+    Q_PROPERTY(QColor bright READ bright CONSTANT)
+    Q_PROPERTY(QColor dim READ dim CONSTANT)
+    Q_PROPERTY(QColor faint READ faint CONSTANT)
+    Q_PROPERTY(QColor header READ header CONSTANT)
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor system READ system CONSTANT)
+    Q_PROPERTY(QColor tired READ tired CONSTANT)
+    Q_PROPERTY(QColor paneFill READ paneFill CONSTANT)
+    Q_PROPERTY(QColor hairline READ hairline CONSTANT)
+    Q_PROPERTY(QColor outline READ outline CONSTANT)
+    Q_PROPERTY(QColor tooltipFill READ tooltipFill CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
+    // Hover delays of tooltips, and how long one stays.
+    Q_PROPERTY(int tipDelayMs READ tipDelayMs CONSTANT)
+    Q_PROPERTY(int plotTipDelayMs READ plotTipDelayMs CONSTANT)
+    Q_PROPERTY(int tipTimeoutMs READ tipTimeoutMs CONSTANT)
+
+public:
+    explicit Theme(QObject* parent = nullptr);
+
+    [[nodiscard]] QColor background() const;
+    [[nodiscard]] QColor text() const;
+    [[nodiscard]] QColor bright() const;
+    [[nodiscard]] QColor dim() const;
+    [[nodiscard]] QColor faint() const;
+    [[nodiscard]] QColor header() const;
+    [[nodiscard]] QColor success() const;
+    [[nodiscard]] QColor error() const;
+    [[nodiscard]] QColor warning() const;
+    [[nodiscard]] QColor system() const;
+    [[nodiscard]] QColor tired() const;
+    [[nodiscard]] QColor paneFill() const;
+    [[nodiscard]] QColor hairline() const;
+    [[nodiscard]] QColor outline() const;
+    [[nodiscard]] QColor tooltipFill() const;
+    [[nodiscard]] QString fontFamily() const;
+    [[nodiscard]] QString emojiFamily() const;
+    [[nodiscard]] int tipDelayMs() const { return 350; }
+    [[nodiscard]] int plotTipDelayMs() const { return 280; }
+    [[nodiscard]] int tipTimeoutMs() const { return 6000; }
+
+    // The colour of a log line by its style word.
+    Q_INVOKABLE [[nodiscard]] QColor logColor(const QString& style) const;
+};
+
+} // namespace qm
