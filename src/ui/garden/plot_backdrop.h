@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace qm {
+
+// The box of one plot under its border: the soil's slanted gradient, the
+// obstacle's planks or the flat fill of feeding pests, and around it the
+// golden glow of blessed soil or the dark shadow of exhausted soil. The item
+// reaches `reach` units past the box on every side so the glow has room.
+class PlotBackdrop : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // "soil", "planks" or "pests".
+    Q_PROPERTY(QString fill READ fill WRITE setFill NOTIFY fillChanged)
+    Q_PROPERTY(QColor fillTop READ fillTop WRITE setFillTop NOTIFY fillTopChanged)
+    Q_PROPERTY(QColor fillBottom READ fillBottom WRITE setFillBottom NOTIFY fillBottomChanged)
+    // "none", "blessed" or "exhausted".
+    Q_PROPERTY(QString glow READ glow WRITE setGlow NOTIFY glowChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(qreal reach READ reach CONSTANT)
+
+public:
+    explicit PlotBackdrop(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QString fill() const { return m_fill; }
+    void setFill(const QString& fill);
+    [[nodiscard]] QColor fillTop() const { return m_fillTop; }
+    void setFillTop(const QColor& colour);
+    [[nodiscard]] QColor fillBottom() const { return m_fillBottom; }
+    void setFillBottom(const QColor& colour);
+    [[nodiscard]] QString glow() const { return m_glow; }
+    void setGlow(const QString& glow);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] qreal reach() const;
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void fillChanged();
+    void fillTopChanged();
+    void fillBottomChanged();
+    void glowChanged();
+    void radiusChanged();
+
+private:
+    [[nodiscard]] QRectF box() const;
+    void paintGlow(QPainter& painter) const;
+    void paintShadow(QPainter& painter) const;
+    void paintFill(QPainter& painter) const;
+
+    QString m_fill{QStringLiteral("soil")};
+    QColor m_fillTop{};
+    QColor m_fillBottom{};
+    QString m_glow{QStringLiteral("none")};
+    qreal m_radius{4.0};
+};
+
+} // namespace qm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "panels/garden_panel.h"
+#include "ui/in_place_list_model.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <string>
+
+namespace qm {
+
+// The plots of the field in index order, as the grid draws them. A beat of
+// the world clock signals only the times, bars and tips that moved; the extra
+// row adds its plots at the end.
+class PlotListModel : public RowListModel<PlotCell> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The garden panel hands out its plots.")
+
+public:
+    enum Role {
+        NumberRole = Qt::UserRole + 1,
+        NumberColourRole,
+        KindRole,
+        EmojiRole,
+        ShooingRole,
+        HasBarRole,
+        ProgressRole,
+        BarColourRole,
+        MetaRole,
+        MetaColourRole,
+        BorderColourRole,
+        FillRole,
+        FillTopRole,
+        FillBottomRole,
+        GlowRole,
+        SoilEmojiRole,
+        HasPipRole,
+        PipColourRole,
+        PipRingRole,
+        TipRole,
+    };
+    Q_ENUM(Role)
+
+    using RowListModel::RowListModel;
+
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    [[nodiscard]] std::string keyOf(const PlotCell& plot) const override { return plot.number; }
+    [[nodiscard]] QVariant valueOf(const PlotCell& plot, int role) const override;
+};
+
+} // namespace qm
