@@ -1,6 +1,7 @@
 // The window program: it owns the application and its one window, hosts the
 // App, and answers the App's window requests.
 #include "app/app_entry.h"
+#include "runner/first_frame_report.h"
 #include "runner/main_overlay_window.h"
 #include "runner/platform_choice.h"
 #include "runner/quit_signals.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     const qm::QuitSignals quitSignals;
 
     qm::MainOverlayWindow window;
+    qm::reportFirstFrame(window);
     qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel()});
     if (!launch.game) {
         // Another running game holds the save: no second writer, no window.
