@@ -1,0 +1,113 @@
+import QtQuick
+import Quillmoss
+
+// The one-line input under the prompt "pm ~/jobs $". Enter runs the line,
+// Tab completes it, Up and Down walk the history; the game decides each.
+Rectangle {
+    id: root
+
+    required property GameSession session
+
+    implicitHeight: prompt.implicitHeight + 8
+    radius: 5
+    color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.7)
+    border.width: 1
+    border.color: Theme.hairline
+
+    CommandPrompt {
+        id: game
+
+        session: root.session
+    }
+
+    Row {
+        id: prompt
+
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        PromptWord {
+            text: "pm"
+            color: Theme.success
+        }
+        PromptWord {
+            text: "~/jobs"
+            color: Theme.system
+        }
+        PromptWord {
+            text: "$"
+            color: Theme.warning
+        }
+    }
+
+    TextInput {
+        id: input
+
+        objectName: "commandInput"
+        anchors.left: prompt.right
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        clip: true
+        color: Theme.bright
+        selectionColor: Theme.hairline
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        // A steady caret: a blinking one would redraw the window twice a second.
+        cursorDelegate: Rectangle {
+            width: 1
+            color: Theme.success
+            visible: input.cursorVisible
+        }
+
+        Component.onCompleted: forceActiveFocus()
+
+        // A blank line runs nothing and stays; after a command the field has the keys again.
+        onAccepted: {
+            if (game.submit(text))
+                clear()
+            forceActiveFocus()
+        }
+
+        // Seen before the input; a held key's repeats pass on to the input.
+        Keys.onPressed: (event) => {
+            if (event.isAutoRepeat)
+                return
+            let next
+            if (event.key === Qt.Key_Tab)
+                next = game.complete(text)
+            else if (event.key === Qt.Key_Up)
+                next = game.historyUp()
+            else if (event.key === Qt.Key_Down)
+                next = game.historyDown()
+            else
+                return
+            event.accepted = true
+            if (next !== undefined) {
+                text = next
+                cursorPosition = length
+            }
+        }
+
+        Text {
+            objectName: "commandHint"
+            anchors.fill: parent
+            visible: input.length === 0
+            text: game.hint
+            textFormat: Text.PlainText
+            color: Theme.faint
+            font: input.font
+            elide: Text.ElideRight
+        }
+    }
+
+    component PromptWord: Text {
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        lineHeight: 1.35
+    }
+}

@@ -1,0 +1,232 @@
+import QtQuick
+import Quillmoss
+
+// The log as a scrolling list of coloured lines under a "STDOUT" header. New
+// output pulls the view down while it is within 48 units of the bottom; the
+// place is kept in the log itself, so folding the window away and back finds
+// it again.
+Rectangle {
+    id: root
+
+    required property GameSession session
+
+    radius: 6
+    color: Theme.paneFill
+    border.width: 1
+    border.color: Theme.hairline
+
+    TerminalLogModel {
+        id: log
+
+        objectName: "terminalLog"
+        session: root.session
+        // Lines the pane was created with are the restored place's business.
+        onLinesAboutToChange: {
+            if (scroll.created)
+                scroll.scheduleScrollIfNeeded()
+        }
+    }
+
+    // What the pane remembers while it exists; the log keeps the rest.
+    QtObject {
+        id: scroll
+
+        readonly property real followSlack: 48
+        property bool following: true
+        property bool created: false
+        // Scroll changes count only once the remembered place is back.
+        property bool listening: false
+        property bool restorePending: false
+
+        function offset() {
+            return list.contentY - list.originY
+        }
+
+        function maxOffset() {
+            return Math.max(0, list.contentHeight - list.height)
+        }
+
+        function nearBottom() {
+            if (list.height <= 0)
+                return true
+            return offset() >= maxOffset() - followSlack
+        }
+
+        function scrolled() {
+            following = nearBottom()
+            saveScroll()
+        }
+
+        function saveScroll() {
+            log.stickToBottom = following
+            log.scrollOffset = offset()
+        }
+
+        function jumpToBottom() {
+            if (list.count > 0)
+                list.positionViewAtEnd()
+            else
+                list.contentY = list.originY
+            following = true
+            log.stickToBottom = true
+            log.scrollOffset = offset()
+        }
+
+        // The log only says so when its revision moved. Decided now, done
+        // once the new rows are laid out.
+        function scheduleScrollIfNeeded() {
+            Qt.callLater(scroll.afterNewLines, following)
+        }
+
+        function afterNewLines(wasFollowing) {
+            if (wasFollowing) {
+                jumpToBottom()
+            } else {
+                // Rows leaving the top of a full log move the list's origin quietly.
+                list.forceLayout()
+                saveScroll()
+            }
+        }
+
+        function restoreScroll() {
+            // The list has no extents before it has a height.
+            restorePending = list.height <= 0
+            if (restorePending)
+                return
+            list.forceLayout()
+            listening = true
+            if (following || log.stickToBottom) {
+                jumpToBottom()
+                return
+            }
+            const place = Math.max(log.scrollOffset, 0)
+            // The list only estimates rows it has not built; its real end is exact.
+            if (place >= maxOffset())
+                list.positionViewAtEnd()
+            else
+                list.contentY = list.originY + place
+        }
+
+        function resized() {
+            if (restorePending)
+                Qt.callLater(scroll.restoreScroll)
+            else if (listening && following)
+                Qt.callLater(scroll.jumpToBottom)
+        }
+    }
+
+    Component.onCompleted: {
+        scroll.following = log.stickToBottom
+        scroll.created = true
+        Qt.callLater(scroll.restoreScroll)
+    }
+    Component.onDestruction: {
+        if (scroll.listening)
+            scroll.saveScroll()
+    }
+
+    Text {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        leftPadding: 8
+        topPadding: 4
+        bottomPadding: 3
+        text: "STDOUT"
+        textFormat: Text.PlainText
+        color: Theme.header
+        font.family: Theme.fontFamily
+        font.pixelSize: 9
+        font.letterSpacing: 0.4
+        lineHeight: 1.2
+    }
+
+    Rectangle {
+        id: rule
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        height: 1
+        color: Theme.hairline
+    }
+
+    ListView {
+        id: list
+
+        objectName: "terminalList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: rule.bottom
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: log
+
+        onContentYChanged: {
+            if (scroll.listening)
+                scroll.scrolled()
+        }
+        // Rows leaving the top of a full log move the origin, not the view.
+        onOriginYChanged: {
+            if (scroll.listening)
+                scroll.scrolled()
+        }
+        onHeightChanged: scroll.resized()
+        onWidthChanged: scroll.resized()
+
+        delegate: Item {
+            id: row
+
+            required property string text
+            required property color colour
+            required property bool hasLink
+
+            width: ListView.view.width
+            height: line.implicitHeight
+
+            Text {
+                id: line
+
+                width: parent.width
+                text: row.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: row.colour
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                lineHeight: 1.4
+            }
+
+            // The underline at a little over half strength: the same glyphs
+            // drawn again over themselves, underlined, at 0.55.
+            Text {
+                anchors.fill: line
+                visible: row.hasLink
+                opacity: 0.55
+                text: row.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: row.colour
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.underline: true
+                lineHeight: 1.4
+            }
+
+            MouseArea {
+                objectName: "terminalLink"
+                anchors.fill: parent
+                enabled: row.hasLink
+                cursorShape: row.hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: root.session.openExternalUrl()
+            }
+        }
+    }
+}
