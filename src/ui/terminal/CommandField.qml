@@ -108,6 +108,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 13
-        lineHeight: 1.35
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize * 1.35
     }
 }

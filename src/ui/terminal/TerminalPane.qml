@@ -140,7 +140,8 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: 9
         font.letterSpacing: 0.4
-        lineHeight: 1.2
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize * 1.2
     }
 
     Rectangle {
@@ -201,7 +202,8 @@ Rectangle {
                 color: row.colour
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                lineHeight: 1.4
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.4
             }
 
             // The underline at a little over half strength: the same glyphs
@@ -217,7 +219,8 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.underline: true
-                lineHeight: 1.4
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.4
             }
 
             MouseArea {
