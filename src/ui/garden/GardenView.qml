@@ -1,0 +1,383 @@
+import QtQuick
+import Quillmoss
+
+// The garden panel: the seeds in stock on the left, the field's plots on the
+// right. Everything shown and every click comes from GardenPanelModel.
+Item {
+    id: root
+
+    required property GameSession session
+
+    GardenPanelModel {
+        id: panel
+
+        session: root.session
+    }
+
+    StockRail {
+        id: rail
+
+        width: 108
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        panel: panel
+    }
+
+    Item {
+        anchors.left: rail.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        PlotGrid {
+            anchors.right: parent.right
+            // Three rows sit in the middle; with the fourth the grid starts
+            // level with the first seed button.
+            anchors.verticalCenter: panel.extraRow ? undefined : parent.verticalCenter
+            anchors.top: panel.extraRow ? parent.top : undefined
+            anchors.topMargin: rail.listTop
+            panel: panel
+        }
+    }
+
+    component StockHeader: Text {
+        textFormat: Text.PlainText
+        color: Theme.header
+        font.family: Theme.fontFamily
+        font.pixelSize: 9
+        font.letterSpacing: 0.4
+    }
+
+    component StockRail: Item {
+        id: stock
+
+        property GardenPanelModel panel
+        readonly property real listTop: seedList.y
+
+        StockHeader {
+            id: header
+
+            text: stock.panel.stockHeader
+        }
+
+        ListView {
+            id: seedList
+
+            objectName: "seedList"
+            y: header.height + 3
+            width: stock.width
+            height: stock.height - y
+            visible: stock.panel.emptyStock === ""
+            clip: true
+            spacing: 3
+            boundsBehavior: Flickable.StopAtBounds
+            model: stock.panel.seeds
+
+            delegate: SeedButton {
+                width: ListView.view.width
+                panel: stock.panel
+            }
+        }
+
+        Text {
+            objectName: "stockEmpty"
+            y: seedList.y
+            width: stock.width
+            visible: !seedList.visible
+            text: stock.panel.emptyStock
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.faint
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+        }
+    }
+
+    component SeedButton: Rectangle {
+        id: seed
+
+        required property int index
+        required property string seedId
+        required property string emoji
+        required property string name
+        required property double qty
+        required property bool selected
+        required property string tip
+        property GardenPanelModel panel
+
+        objectName: "seed-" + seedId
+        height: 24
+        radius: 4
+        color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
+                        : Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.7)
+        border.width: 1
+        border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.5) : Theme.hairline
+
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            spacing: 5
+
+            Text {
+                id: seedEmoji
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: seed.emoji
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 12
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - seedEmoji.width - seedQty.width - parent.spacing * 2
+                text: seed.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                lineHeight: 1.2
+                color: seed.selected ? Theme.bright : Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+            }
+
+            Text {
+                id: seedQty
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: "×" + seed.qty
+                textFormat: Text.PlainText
+                color: Theme.success
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+            }
+        }
+
+        MouseArea {
+            id: seedMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: seed.panel.clickSeed(seed.index)
+        }
+
+        GameToolTip {
+            visible: seedMouse.containsMouse
+            // Laid out only while it can show.
+            text: seedMouse.containsMouse ? seed.tip : ""
+        }
+    }
+
+    component PlotGrid: Grid {
+        id: grid
+
+        property GardenPanelModel panel
+
+        objectName: "plotGrid"
+        columns: 8
+        spacing: 3
+
+        Repeater {
+            model: grid.panel.plots
+
+            delegate: PlotCell {
+                panel: grid.panel
+            }
+        }
+    }
+
+    component PlotCell: Item {
+        id: cell
+
+        required property int index
+        required property string number
+        required property color numberColour
+        required property string kind
+        required property string emoji
+        required property bool shooing
+        required property bool hasBar
+        required property double progress
+        required property color barColour
+        required property string meta
+        required property color metaColour
+        required property color borderColour
+        required property string fill
+        required property color fillTop
+        required property color fillBottom
+        required property string glow
+        required property string soilEmoji
+        required property bool hasPip
+        required property color pipColour
+        required property bool pipRing
+        required property string tip
+        property GardenPanelModel panel
+        readonly property real emojiSize: 13
+
+        objectName: "plot-" + number
+        width: 34
+        height: 34
+
+        PlotBackdrop {
+            anchors.fill: parent
+            anchors.margins: -reach
+            radius: 4
+            fill: cell.fill
+            fillTop: cell.fillTop
+            fillBottom: cell.fillBottom
+            glow: cell.glow
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: "transparent"
+            border.width: 1
+            border.color: cell.borderColour
+        }
+
+        // The soil of an empty plot, faint and drained, under everything else.
+        DesaturatedEmoji {
+            anchors.fill: parent
+            visible: cell.kind === "empty"
+            text: cell.soilEmoji
+            family: Theme.emojiFamily
+            pixelSize: 20
+            scale: 1.15
+            opacity: 0.2
+        }
+
+        Text {
+            x: 2
+            y: 1
+            text: cell.number
+            textFormat: Text.PlainText
+            color: cell.numberColour
+            font.family: Theme.fontFamily
+            font.pixelSize: 7
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 7
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: cell.kind === "empty"
+            text: "·"
+            textFormat: Text.PlainText
+            color: Theme.dim
+            opacity: 0.45
+            font.family: Theme.fontFamily
+            font.pixelSize: 9
+        }
+
+        Rectangle {
+            objectName: "pip"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 2
+            width: 5
+            height: 5
+            radius: 2.5
+            visible: cell.hasPip
+            color: cell.pipColour
+            border.width: cell.pipRing ? 0.5 : 0
+            border.color: Qt.rgba(cell.pipColour.r, cell.pipColour.g, cell.pipColour.b, 0.5)
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 3
+            visible: cell.kind !== "empty"
+
+            // While shooing, the emoji sits in a box 1.4 × 1.25 emoji sizes
+            // with the hand hanging over its lower right corner.
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: cell.shooing ? cell.emojiSize * 1.4 : cell.emojiSize
+                height: cell.shooing ? cell.emojiSize * 1.25 : cell.emojiSize
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: cell.emoji
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: cell.emojiSize
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: cell.emojiSize
+                }
+
+                Text {
+                    objectName: "shooHand"
+                    x: parent.width + 1 - width
+                    y: parent.height + 2 - height
+                    visible: cell.shooing
+                    text: "✋"
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: cell.emojiSize / 2
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: cell.emojiSize / 2
+                }
+            }
+
+            Item {
+                width: 1
+                height: 1
+                visible: cell.hasBar
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: cell.width * 0.78
+                height: 2
+                radius: 1
+                visible: cell.hasBar
+                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.25)
+
+                Rectangle {
+                    objectName: "bar"
+                    width: parent.width * cell.progress
+                    height: parent.height
+                    radius: 1
+                    color: cell.barColour
+                }
+            }
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, cell.width)
+                visible: cell.meta !== ""
+                clip: true
+                text: cell.meta
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: cell.metaColour
+                font.family: Theme.fontFamily
+                font.pixelSize: 6
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 6
+            }
+        }
+
+        MouseArea {
+            id: plotMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: cell.panel.clickPlot(cell.index)
+        }
+
+        // Above the cell, its bottom 18 units over the cell's middle.
+        GameToolTip {
+            y: cell.height / 2 - 18 - height
+            delay: Theme.plotTipDelayMs
+            visible: plotMouse.containsMouse
+            // Laid out only while it can show: most tips change every second.
+            text: plotMouse.containsMouse ? cell.tip : ""
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "ui/garden/garden_panel_model.h"
+
+#include "panels/garden_panel.h"
+#include "panels/panel_action.h"
+#include "ui/assign_changed.h"
+
+#include <utility>
+
+namespace qm {
+
+GardenPanelModel::GardenPanelModel(QObject* parent)
+    : QObject{parent}
+{
+}
+
+void GardenPanelModel::setSession(GameSession* session)
+{
+    if (m_listener.session() == session) return;
+    m_listener.listen(session);
+    follow();
+    Q_EMIT sessionChanged();
+}
+
+void GardenPanelModel::clickSeed(int row)
+{
+    // A copy: the click rebuilds the rows it came from.
+    if (const SeedButton* seed = m_seeds.at(row)) perform(PanelAction{seed->click});
+}
+
+void GardenPanelModel::clickPlot(int row)
+{
+    if (const PlotCell* plot = m_plots.at(row)) perform(PanelAction{plot->click});
+}
+
+void GardenPanelModel::perform(const PanelAction& action)
+{
+    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+}
+
+void GardenPanelModel::follow()
+{
+    GameController* controller = m_listener.controller();
+    GardenPanel panel;
+    if (controller != nullptr) {
+        const CommandContext& ctx = controller->context();
+        panel = buildGardenPanel(ctx.state, ctx.selectedSeed, ctx.clock());
+    }
+    if (assignChanged(m_stockHeader, QString::fromStdString(panel.stockHeader))) Q_EMIT stockHeaderChanged();
+    if (assignChanged(m_emptyStock, QString::fromStdString(panel.emptyStock.value_or("")))) {
+        Q_EMIT emptyStockChanged();
+    }
+    if (assignChanged(m_rows, static_cast<int>(panel.rows))) Q_EMIT rowsChanged();
+    if (assignChanged(m_extraRow, panel.extraRow)) Q_EMIT extraRowChanged();
+    m_seeds.show(std::move(panel.seeds));
+    m_plots.show(std::move(panel.plots));
+}
+
+} // namespace qm

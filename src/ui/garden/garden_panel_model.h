@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/game_session.h"
+#include "ui/garden/plot_list_model.h"
+#include "ui/garden/seed_list_model.h"
+#include "ui/session_listener.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace qm {
+
+// The garden panel for the screen: the stock rail's seed buttons and the
+// field's plots, rebuilt at every notification of the game and handed on as
+// changes only. Clicks on a seed or a plot go back to the controller.
+class GardenPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(QString stockHeader READ stockHeader NOTIFY stockHeaderChanged)
+    // Shown in the rail instead of buttons; empty while there is something to plant.
+    Q_PROPERTY(QString emptyStock READ emptyStock NOTIFY emptyStockChanged)
+    Q_PROPERTY(int rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool extraRow READ extraRow NOTIFY extraRowChanged)
+    Q_PROPERTY(qm::SeedListModel* seeds READ seeds CONSTANT)
+    Q_PROPERTY(qm::PlotListModel* plots READ plots CONSTANT)
+
+public:
+    explicit GardenPanelModel(QObject* parent = nullptr);
+
+    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
+    void setSession(GameSession* session);
+
+    [[nodiscard]] QString stockHeader() const { return m_stockHeader; }
+    [[nodiscard]] QString emptyStock() const { return m_emptyStock; }
+    [[nodiscard]] int rows() const { return m_rows; }
+    [[nodiscard]] bool extraRow() const { return m_extraRow; }
+    [[nodiscard]] SeedListModel* seeds() { return &m_seeds; }
+    [[nodiscard]] PlotListModel* plots() { return &m_plots; }
+
+    Q_INVOKABLE void clickSeed(int row);
+    Q_INVOKABLE void clickPlot(int row);
+
+Q_SIGNALS:
+    void sessionChanged();
+    void stockHeaderChanged();
+    void emptyStockChanged();
+    void rowsChanged();
+    void extraRowChanged();
+
+private:
+    void follow();
+    void perform(const PanelAction& action);
+
+    SeedListModel m_seeds{};
+    PlotListModel m_plots{};
+    QString m_stockHeader{};
+    QString m_emptyStock{};
+    int m_rows{0};
+    bool m_extraRow{false};
+    // Last, so it lets go of the game before the rows it fills are gone.
+    SessionListener m_listener{[this] { follow(); }};
+};
+
+} // namespace qm
