@@ -1,35 +1,8 @@
 import QtQuick
 import Quillmoss
 
-// The game's root screen. For now it lists the terminal log so the window can
-// be watched while the shell (title bar, terminal pane, command field, panels)
-// is built; the shell takes this list's place.
-Rectangle {
+// The game's root screen: the shell fills the window. The program boots the
+// game before this is loaded, so the first frame already shows the boot report.
+AppShell {
     id: root
-
-    required property GameSession session
-
-    color: "#0F1216"
-
-    ListView {
-        id: logList
-
-        objectName: "logList"
-        anchors.fill: parent
-        anchors.margins: 12
-        clip: true
-        model: root.session.logLines
-
-        delegate: Text {
-            required property string modelData
-
-            width: ListView.view.width
-            text: modelData
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: "#8B949E"
-            font.family: "JetBrains Mono"
-            font.pixelSize: 12
-        }
-    }
 }

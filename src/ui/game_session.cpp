@@ -9,13 +9,6 @@ GameSession::GameSession(GameController& controller, DesktopShell& shell, QObjec
     , m_controller{controller}
     , m_shell{shell}
 {
-    m_listener = m_controller.addListener([this] { follow(); });
-    follow();
-}
-
-GameSession::~GameSession()
-{
-    m_controller.removeListener(m_listener);
 }
 
 void GameSession::runCommand(const QString& line)
@@ -36,20 +29,6 @@ void GameSession::quit()
 void GameSession::openExternalUrl()
 {
     qm::openExternalUrl();
-}
-
-void GameSession::follow()
-{
-    const TerminalLog& log = m_controller.context().log;
-    // The world clock notifies every second; the log rarely changes with it.
-    if (log.revision() == m_logRevision) return;
-    m_logRevision = log.revision();
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(log.lines().size()));
-    for (const LogLine& line : log.lines()) lines.append(QString::fromStdString(line.text));
-    if (lines == m_logLines) return;
-    m_logLines = std::move(lines);
-    Q_EMIT logLinesChanged();
 }
 
 } // namespace qm

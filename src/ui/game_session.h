@@ -4,25 +4,20 @@
 #include "state/game_controller.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace qm {
 
-// The running game as the screen sees it: the log's lines, typed commands and
-// the window requests of the title bar. It follows the controller and signals
-// only what changed.
+// The running game as the screen is given it: typed commands, the window
+// requests of the title bar, and the controller for the adapters that follow it.
 class GameSession final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The running game hands its session to the screen.")
-    Q_PROPERTY(QStringList logLines READ logLines NOTIFY logLinesChanged)
 
 public:
     GameSession(GameController& controller, DesktopShell& shell, QObject* parent = nullptr);
-    ~GameSession() override;
 
-    [[nodiscard]] QStringList logLines() const { return m_logLines; }
     // For the screen's adapters, which are given the session and follow the controller themselves.
     [[nodiscard]] GameController& controller() const { return m_controller; }
 
@@ -32,17 +27,9 @@ public:
     // Opens the game's website in the default browser.
     Q_INVOKABLE void openExternalUrl();
 
-Q_SIGNALS:
-    void logLinesChanged();
-
 private:
-    void follow();
-
     GameController& m_controller;
     DesktopShell& m_shell;
-    GameController::ListenerId m_listener{0};
-    std::int64_t m_logRevision{-1};
-    QStringList m_logLines{};
 };
 
 } // namespace qm

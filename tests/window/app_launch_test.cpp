@@ -4,7 +4,9 @@
 #include "app/app_entry.h"
 #include "config/build_settings.h"
 #include "platform/window_codec.h"
+#include "support/quick_items.h"
 
+#include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -55,9 +57,17 @@ public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-QStringList logLinesOf(const qm::RunningGame& game)
+// The log as the terminal pane lists it.
+QStringList logLinesOf(const QQuickView& view)
 {
-    return game.session()->property("logLines").toStringList();
+    QQuickItem* list = qm::test::findItem(view.rootObject(), QStringLiteral("terminalList"));
+    const auto* model = list != nullptr ? qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>())
+                                        : nullptr;
+    QStringList lines;
+    for (int row = 0; model != nullptr && row < model->rowCount(); ++row) {
+        lines.append(model->data(model->index(row, 0), model->roleNames().key("text")).toString());
+    }
+    return lines;
 }
 
 } // namespace
@@ -91,13 +101,10 @@ private Q_SLOTS:
         QVERIFY(!launch.refusal);
 
         // Before the event loop has run once, the root screen holds the boot lines.
-        auto* logList = view.rootObject() != nullptr ? view.rootObject()->findChild<QQuickItem*>("logList") : nullptr;
-        QVERIFY(logList != nullptr);
-        const QStringList lines = logLinesOf(*launch.game);
+        const QStringList lines = logLinesOf(view);
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), QStringLiteral("proc-monitor online"));
         QCOMPARE(lines.last(), QStringLiteral("save: file · plant from stock · dig: confirm or click again"));
-        QCOMPARE(logList->property("count").toInt(), 3);
 
         // Drawn: the dark background at the corners, text in the top rows.
         view.show();
@@ -144,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(launch.game);
         QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "runCommand", Q_ARG(QString, "lang pl")));
         // The command's answer reaches the screen's log.
-        QVERIFY(logLinesOf(*launch.game).size() > 3);
+        QVERIFY(logLinesOf(view).size() > 3);
 
         launch.game.reset();
         QVERIFY(view.rootObject() == nullptr);

@@ -1,0 +1,61 @@
+import QtQuick
+import Quillmoss
+
+// The whole screen: a fixed 520-unit canvas (540 high expanded, 46 folded)
+// stretched to the window, so the zoom enlarges everything evenly.
+Rectangle {
+    id: root
+
+    required property GameSession session
+    readonly property real canvasHeight: shellState.expanded ? 540 : 46
+
+    color: Theme.background
+
+    ShellState {
+        id: shellState
+
+        session: root.session
+    }
+
+    Rectangle {
+        id: canvas
+
+        objectName: "canvas"
+        width: 520
+        height: root.canvasHeight
+        radius: 8
+        color: Theme.background
+        border.width: 1
+        border.color: Theme.outline
+        clip: true
+        transform: Scale {
+            xScale: root.width / 520
+            yScale: root.height / root.canvasHeight
+        }
+
+        TitleBar {
+            id: titleBar
+
+            objectName: "titleBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            shell: shellState
+        }
+
+        // Folding the window takes the body away, the log's scroll memory stays in the log.
+        Loader {
+            objectName: "expandedBody"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: titleBar.bottom
+            anchors.bottom: parent.bottom
+            active: shellState.expanded
+
+            sourceComponent: ExpandedBody {
+                session: root.session
+                shell: shellState
+            }
+        }
+    }
+}

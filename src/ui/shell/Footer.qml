@@ -1,0 +1,51 @@
+import QtQuick
+import Quillmoss
+
+// One faint line of advice, with the confirm word set in a chip.
+Rectangle {
+    id: root
+
+    required property ShellState shell
+
+    height: line.implicitHeight + 4
+    radius: 4
+    color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.65)
+
+    Row {
+        id: line
+
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+
+        FooterText {
+            text: root.shell.footerBefore
+        }
+
+        Rectangle {
+            width: chip.implicitWidth + 6
+            height: chip.implicitHeight
+            radius: 3
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0x26 / 255)
+
+            FooterText {
+                id: chip
+
+                anchors.centerIn: parent
+                text: root.shell.footerConfirm
+                color: Theme.bright
+            }
+        }
+
+        FooterText {
+            text: root.shell.footerAfter
+        }
+    }
+
+    component FooterText: Text {
+        textFormat: Text.PlainText
+        color: Theme.faint
+        font.family: Theme.fontFamily
+        font.pixelSize: 10
+    }
+}

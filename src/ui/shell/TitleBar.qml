@@ -1,0 +1,96 @@
+import QtQuick
+import Quillmoss
+
+// The bar at the top: the three dots, the fake prompt, the live status line
+// and the expand/collapse button. A drag anywhere on it moves the window.
+Item {
+    id: root
+
+    required property ShellState shell
+
+    height: shell.expanded ? 40 : 46
+
+    // Under everything, so the whole bar can start a drag, also where nothing is drawn.
+    DragHandler {
+        target: null
+        onActiveChanged: if (active) root.shell.startDrag()
+    }
+
+    Row {
+        id: traffic
+
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Repeater {
+            model: [
+                { name: "quitDot", colour: "#FF5F57" },
+                { name: "yellowDot", colour: "#FFBD2E" },
+                { name: "expandDot", colour: "#28CA42" }
+            ]
+
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+
+                objectName: modelData.name
+                width: 10
+                height: 10
+                radius: 5
+                color: modelData.colour
+
+                TapHandler {
+                    // The yellow dot quits as the red one does; the green one folds the window.
+                    onTapped: index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
+                }
+            }
+        }
+    }
+
+    Text {
+        id: prompt
+
+        objectName: "titlePrompt"
+        anchors.left: traffic.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: "proc-monitor@host:~$"
+        textFormat: Text.PlainText
+        color: Theme.dim
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+    }
+
+    StatusLine {
+        objectName: "statusLine"
+        anchors.left: prompt.right
+        anchors.leftMargin: 6
+        anchors.right: chrome.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        spans: root.shell.status
+    }
+
+    ChromeButton {
+        id: chrome
+
+        objectName: "expandButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        expanded: root.shell.expanded
+        tip: root.shell.expandTip
+        onClicked: root.shell.toggleExpanded()
+    }
+
+    Rectangle {
+        visible: root.shell.expanded
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.hairline
+    }
+}

@@ -1,0 +1,94 @@
+#include "ui/shell/shell_state.h"
+
+#include "game/field.h"
+#include "l10n/l10n.h"
+
+#include <array>
+
+namespace qm {
+
+namespace {
+
+constexpr std::array<const char*, 5> kTabs{"garden", "shop", "tools", "kitchen", "inv"};
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+// Sets `field` and says whether it changed, so a notification carries only news.
+template <typename T>
+bool update(T& field, T value)
+{
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
+}
+
+} // namespace
+
+ShellState::ShellState(QObject* parent)
+    : QObject{parent}
+{
+}
+
+void ShellState::setSession(GameSession* session)
+{
+    if (m_listener.session() == session) return;
+    m_listener.listen(session);
+    if (session != nullptr) follow();
+    Q_EMIT sessionChanged();
+}
+
+QStringList ShellState::tabIds() const
+{
+    QStringList ids;
+    for (const char* id : kTabs) ids.append(QString::fromLatin1(id));
+    return ids;
+}
+
+void ShellState::setView(const QString& id)
+{
+    if (GameController* controller = m_listener.controller()) controller->setView(id.toStdString());
+}
+
+void ShellState::toggleExpanded()
+{
+    if (GameController* controller = m_listener.controller()) controller->toggleExpanded();
+}
+
+void ShellState::startDrag()
+{
+    if (GameSession* session = m_listener.session()) session->startDrag();
+}
+
+void ShellState::quit()
+{
+    if (GameSession* session = m_listener.session()) session->quit();
+}
+
+void ShellState::follow()
+{
+    GameController* running = m_listener.controller();
+    if (running == nullptr) return;
+    GameController& controller = *running;
+    const CommandContext& ctx = controller.context();
+    if (update(m_expanded, controller.expanded())) Q_EMIT expandedChanged();
+    if (update(m_view, text(ctx.view))) Q_EMIT viewChanged();
+    if (update(m_extraRow, extraRowOwned(ctx.state))) Q_EMIT extraRowChanged();
+
+    // Looked up at every notification: a language switch shows at once.
+    const GameMessages& m = L10n::m();
+    QStringList labels;
+    for (const char* id : kTabs) labels.append(text(m(std::string{"tab_"} + id)));
+    const QStringList footer{text(m("ui_footer_before_desktop")), text(m("ui_footer_confirm")),
+                             text(m("ui_footer_after_desktop"))};
+    bool texts = update(m_tabLabels, labels);
+    texts = update(m_footer, footer) || texts;
+    texts = update(m_expandTip, text(m("ui_title_expand"))) || texts;
+    if (texts) Q_EMIT textsChanged();
+
+    m_status.show(controller.statusChipSpans());
+}
+
+} // namespace qm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/game_session.h"
+#include "ui/session_listener.h"
+#include "ui/shell/status_line_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace qm {
+
+// What the shell shows around the panels: layout, current tab, the status
+// line and the frame's texts in the player's language. It follows the
+// controller and signals only what changed; clicks go back to the controller.
+class ShellState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
+    Q_PROPERTY(QString view READ view NOTIFY viewChanged)
+    Q_PROPERTY(bool extraRow READ extraRow NOTIFY extraRowChanged)
+    Q_PROPERTY(QStringList tabIds READ tabIds CONSTANT)
+    Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY textsChanged)
+    Q_PROPERTY(QString footerBefore READ footerBefore NOTIFY textsChanged)
+    Q_PROPERTY(QString footerConfirm READ footerConfirm NOTIFY textsChanged)
+    Q_PROPERTY(QString footerAfter READ footerAfter NOTIFY textsChanged)
+    Q_PROPERTY(QString expandTip READ expandTip NOTIFY textsChanged)
+    Q_PROPERTY(qm::StatusLineModel* status READ status CONSTANT)
+
+public:
+    explicit ShellState(QObject* parent = nullptr);
+
+    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
+    void setSession(GameSession* session);
+
+    [[nodiscard]] bool expanded() const { return m_expanded; }
+    [[nodiscard]] QString view() const { return m_view; }
+    [[nodiscard]] bool extraRow() const { return m_extraRow; }
+    [[nodiscard]] QStringList tabIds() const;
+    [[nodiscard]] QStringList tabLabels() const { return m_tabLabels; }
+    [[nodiscard]] QString footerBefore() const { return m_footer.value(0); }
+    [[nodiscard]] QString footerConfirm() const { return m_footer.value(1); }
+    [[nodiscard]] QString footerAfter() const { return m_footer.value(2); }
+    [[nodiscard]] QString expandTip() const { return m_expandTip; }
+    [[nodiscard]] StatusLineModel* status() { return &m_status; }
+
+    Q_INVOKABLE void setView(const QString& id);
+    Q_INVOKABLE void toggleExpanded();
+    Q_INVOKABLE void startDrag();
+    Q_INVOKABLE void quit();
+
+Q_SIGNALS:
+    void sessionChanged();
+    void expandedChanged();
+    void viewChanged();
+    void extraRowChanged();
+    void textsChanged();
+
+private:
+    void follow();
+
+    SessionListener m_listener{[this] { follow(); }};
+    bool m_expanded{true};
+    QString m_view{QStringLiteral("garden")};
+    bool m_extraRow{false};
+    QStringList m_tabLabels{};
+    QStringList m_footer{};
+    QString m_expandTip{};
+    StatusLineModel m_status{};
+};
+
+} // namespace qm

@@ -1,0 +1,229 @@
+// The shell around the panels, in real QML on the offscreen platform: a game
+// in a HOME of its own, its screen clicked and dragged by real events.
+#include "support/controller_fixture.h"
+#include "support/quick_items.h"
+#include "ui/game_session.h"
+
+#include <QAbstractItemModel>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+namespace {
+
+class ShellTest : public GameControllerTest {
+protected:
+    void SetUp() override
+    {
+        GameControllerTest::SetUp();
+        bootNewGame();
+        m_shell.calls.clear();
+        m_session = std::make_unique<GameSession>(*m_controller, m_shell);
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setInitialProperties({{QStringLiteral("session"), QVariant::fromValue(m_session.get())}});
+        m_view->setSource(QUrl{QStringLiteral("qrc:/qt/qml/Quillmoss/QuillmossApp.qml")});
+        ASSERT_EQ(m_view->status(), QQuickView::Ready);
+        m_view->resize(520, 540);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_view.reset();
+        m_session.reset();
+        GameControllerTest::TearDown();
+    }
+
+    [[nodiscard]] QQuickItem* item(const QString& name) const
+    {
+        return findItem(m_view->rootObject(), name);
+    }
+
+    // Runs what is pending and lays out the rows and columns as a frame would.
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            polishAll(m_view->rootObject());
+        }
+    }
+
+    static void polishAll(QQuickItem* shown)
+    {
+        shown->ensurePolished();
+        for (QQuickItem* child : shown->childItems()) polishAll(child);
+    }
+
+    // The centre of an item, in window coordinates.
+    [[nodiscard]] QPoint centreOf(QQuickItem* shown) const
+    {
+        return shown->mapToScene(QPointF{shown->width() / 2, shown->height() / 2}).toPoint();
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(target));
+        settle();
+    }
+
+    // The status line as drawn: its pieces, one after another.
+    [[nodiscard]] QString statusText() const
+    {
+        const auto* spans = qobject_cast<QAbstractItemModel*>(item("statusLine")->property("spans").value<QObject*>());
+        QString text;
+        for (int row = 0; spans != nullptr && row < spans->rowCount(); ++row) {
+            text += spans->data(spans->index(row, 0), spans->roleNames().key("piece")).toString();
+        }
+        return text;
+    }
+
+    // The world clock's beat, as the window's timer gives it.
+    void tick()
+    {
+        m_timer.onTick();
+        settle();
+    }
+
+    std::unique_ptr<GameSession> m_session{};
+    std::unique_ptr<QQuickView> m_view{};
+};
+
+TEST_F(ShellTest, Tabs_ClickingOneShowsItsViewAndOnlyItIsSelected)
+{
+    EXPECT_EQ(m_controller->context().view, "garden");
+    ASSERT_NE(item("plotGrid"), nullptr);
+
+    click("tab-kitchen");
+
+    EXPECT_EQ(m_controller->context().view, "kitchen");
+    EXPECT_EQ(item("plotGrid"), nullptr);
+    click("tab-garden");
+    EXPECT_EQ(m_controller->context().view, "garden");
+    EXPECT_NE(item("plotGrid"), nullptr);
+
+    // A view the shell does not know shows the garden, and no tab is lit.
+    m_controller->setView("nowhere");
+    settle();
+    EXPECT_NE(item("plotGrid"), nullptr);
+    for (const char* tab : {"tab-garden", "tab-shop", "tab-tools", "tab-kitchen", "tab-inv"}) {
+        EXPECT_FALSE(item(QString::fromLatin1(tab))->property("selected").toBool()) << tab;
+    }
+}
+
+TEST_F(ShellTest, GreenDot_FoldsToTheTitleBarWithALiveStatusLineAndBack)
+{
+    click("expandDot");
+
+    EXPECT_FALSE(m_controller->expanded());
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"size false 100"});
+    EXPECT_EQ(item("canvas")->height(), 46);
+    EXPECT_EQ(item("titleBar")->height(), 46);
+    EXPECT_EQ(item("commandInput"), nullptr);
+    EXPECT_EQ(item("terminalList"), nullptr);
+
+    // Still live while folded: a purchase shows in the credits piece at once.
+    m_controller->runCommand("buy grass");
+    settle();
+    EXPECT_TRUE(statusText().contains(QStringLiteral("25$"))) << statusText().toStdString();
+
+    click("expandButton");
+    EXPECT_TRUE(m_controller->expanded());
+    EXPECT_EQ(item("canvas")->height(), 540);
+    EXPECT_NE(item("commandInput"), nullptr);
+}
+
+TEST_F(ShellTest, RedAndYellowDots_BothQuit)
+{
+    click("quitDot");
+    click("yellowDot");
+
+    EXPECT_EQ(m_shell.calls, (std::vector<std::string>{"quit", "quit"}));
+}
+
+TEST_F(ShellTest, DragStartingOnThePromptOrTheStatusLine_MovesTheWindow)
+{
+    for (const char* from : {"titlePrompt", "statusLine"}) {
+        m_shell.calls.clear();
+        const QPoint start = centreOf(item(QString::fromLatin1(from)));
+        QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 5; ++step) QTest::mouseMove(m_view.get(), start + QPoint{step * 6, step * 2});
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, start + QPoint{30, 10});
+        settle();
+        EXPECT_EQ(m_shell.calls, std::vector<std::string>{"drag"}) << from;
+    }
+}
+
+TEST_F(ShellTest, LongStatusLine_StaysOneLineAndEndsInAnEllipsis)
+{
+    QQuickItem* status = item("statusLine");
+    EXPECT_FALSE(status->property("cut").toBool());
+    const qreal lineHeight = status->height();
+
+    // Everything the line can say at once, with a fortune to show.
+    GameState& state = m_controller->state();
+    state.credits = 999'999'999'999'999;
+    state.inventory.pantry.set("fodder", 12);
+    const auto empty = std::find_if(state.slots.begin(), state.slots.end(),
+                                    [](const PlotSlot& slot) { return slot.type == SlotType::empty; });
+    ASSERT_NE(empty, state.slots.end());
+    m_controller->runCommand("plant grass " + std::to_string(empty - state.slots.begin() + 1));
+    tick();
+
+    EXPECT_TRUE(status->property("cut").toBool()) << statusText().toStdString() << " width " << status->width();
+    EXPECT_TRUE(item("statusEllipsis")->isVisible());
+    EXPECT_EQ(status->height(), lineHeight);
+}
+
+TEST_F(ShellTest, ExtraRowOwned_PlayPaneTakesSevenPartsToTheLogsSix)
+{
+    const qreal playBefore = item("playPane")->height();
+    const qreal logBefore = item("terminalPane")->height();
+    EXPECT_NEAR(playBefore, logBefore, 1.0);
+
+    m_controller->state().upgrades.set("fieldrow", 1);
+    m_controller->runCommand("inv");
+    settle();
+
+    const qreal play = item("playPane")->height();
+    const qreal log = item("terminalPane")->height();
+    EXPECT_NEAR(play / log, 7.0 / 6.0, 0.01);
+    EXPECT_NEAR(play + log, playBefore + logBefore, 1.0);
+}
+
+TEST_F(ShellTest, Zoomed_TheCanvasIsStretchedEvenlyOverTheWindow)
+{
+    m_view->resize(780, 810);
+    settle();
+    const QImage image = m_view->grabWindow();
+    ASSERT_EQ(image.size(), QSize(780, 810));
+
+    // The tab row sits 1.5 times as far down as at 100 %, and the window stays dark at its corners.
+    QQuickItem* tab = item("tab-garden");
+    const QPointF topLeft = tab->mapToScene(QPointF{0, 0});
+    const QPointF unscaled = tab->mapToItem(item("canvas"), QPointF{0, 0});
+    EXPECT_NEAR(topLeft.y(), unscaled.y() * 1.5, 0.5);
+    EXPECT_NEAR(topLeft.x(), unscaled.x() * 1.5, 0.5);
+    EXPECT_EQ(QColor{image.pixel(1, 1)}, QColor{"#0F1216"});
+}
+
+} // namespace
+} // namespace qm::test
+
+#include "shell_test.moc"
