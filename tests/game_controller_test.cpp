@@ -117,6 +117,20 @@ TEST_F(GameControllerTest, RunCommand_BlankText_NoHistoryNoLogNoRedraw)
     EXPECT_EQ(controller.historyDown(), std::nullopt);
 }
 
+TEST_F(GameControllerTest, Autocomplete_NotifiesOnlyWhenItListedCandidatesInTheLog)
+{
+    GameController& controller = bootNewGame();
+    const std::size_t before = logLines().size();
+
+    EXPECT_EQ(controller.autocomplete("inv"), "inv ");
+    EXPECT_EQ(m_notified, 0);
+
+    // "s" starts several verbs: they are listed, and the screen must show them now.
+    static_cast<void>(controller.autocomplete("s"));
+    EXPECT_EQ(logLines().size(), before + 1);
+    EXPECT_EQ(m_notified, 1);
+}
+
 TEST_F(GameControllerTest, RunCommand_EchoesTrimmedLineAndNotifies)
 {
     GameController& controller = bootNewGame();

@@ -213,7 +213,11 @@ std::optional<std::string> GameController::historyDown()
 
 std::optional<std::string> GameController::autocomplete(std::string_view text)
 {
-    return m_router.autocomplete(text);
+    // Several candidates are listed in the log: the screen hears of them at once.
+    const std::int64_t revision = m_ctx.log.revision();
+    std::optional<std::string> completed = m_router.autocomplete(text);
+    if (m_ctx.log.revision() != revision) notify();
+    return completed;
 }
 
 void GameController::setView(std::string id)
