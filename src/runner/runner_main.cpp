@@ -7,7 +7,9 @@
 #include "runner/quit_signals.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -34,6 +36,25 @@ void chooseBackends()
     }
 }
 
+// "--grab FILE": once the window is up, its picture is written to FILE and
+// the game ends as after a quit. With QT_QPA_PLATFORM=offscreen this
+// needs no display (scripts/screenshot).
+std::optional<QString> grabTarget(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--grab"));
+    if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
+    return arguments.at(at + 1);
+}
+
+void grabWhenDrawn(QQuickWindow& window, const QString& file)
+{
+    // Time for the fonts and the deferred placements; grabbing draws the frame itself.
+    QTimer::singleShot(800, &window, [&window, file] {
+        if (!window.grabWindow().save(file)) std::cerr << "quillmoss: could not write " << file.toStdString() << "\n";
+        QGuiApplication::quit();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,6 +73,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     window.placeAtStart();
+    if (const std::optional<QString> file = grabTarget(QGuiApplication::arguments())) grabWhenDrawn(window, *file);
 
     const int code = QGuiApplication::exec();
     // The game goes before the window, waiting for its last save.

@@ -3,7 +3,9 @@
 # no window manager): the window appears borderless at 520 × 540, 20 px from
 # the screen's top-right corner, dark at its corners with the boot report
 # drawn; a second start is refused; SIGTERM ends it with exit 0 and the save
-# on disk.
+# on disk. Then played as a player would: "zoom 150" typed into it grows it to
+# 780 × 810 around its top-right corner, the green dot folds it to the title
+# bar, a bought seed and the red dot end it with exit 0 and the change saved.
 # Usage: overlay_window_test.sh path/to/quillmoss
 set -euo pipefail
 
@@ -113,4 +115,70 @@ pid=
 [ -s "$save" ] || fail "no save file after SIGTERM"
 grep -q '"game-state"' "$save" || fail "the save holds no game state"
 
-echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start refused, SIGTERM saved"
+# Played by keys and clicks. Waits (at most 10 s) for the window to take `geometry`.
+wait_for_geometry() {
+    local now=
+    for _ in $(seq 100); do
+        now=$(geometry_of "$id")
+        [ "$now" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window at $now, expected $1"
+}
+# A click at a point of the 520-wide canvas, which the zoom stretches by `scale` percent.
+click_canvas() {
+    local x=$(( $(geometry_of "$id" | sed 's/.*+\([0-9]*\)+[0-9]*$/\1/') + $1 * scale / 100 ))
+    local y=$(( 20 + $2 * scale / 100 ))
+    xdotool mousemove "$x" "$y" click 1
+}
+type_command() {
+    xdotool windowfocus --sync "$id"
+    # Qt hears of the focus through its event loop, a moment after the X server.
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+
+"$binary" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+id=
+for _ in $(seq 200); do
+    id=$(overlay_id || true)
+    [ -n "$id" ] && [ "$(geometry_of "$id")" = "$want_geometry" ] && break
+    sleep 0.1
+done
+[ -n "$id" ] || fail "no window appeared the second time"
+wait_for_geometry "$want_geometry"
+
+# Typed again if the keys came before the window had the keyboard; zooming twice is zooming once.
+zoomed="780x810+$((screen_w - 780 - 20))+20"
+for _ in 1 2 3; do
+    type_command "zoom 150"
+    for _ in $(seq 30); do
+        [ "$(geometry_of "$id")" = "$zoomed" ] && break 2
+        sleep 0.1
+    done
+done
+scale=150
+wait_for_geometry "$zoomed"
+
+# The green dot: 10-unit dots from 8 units in, 6 apart, in the middle of the 40-unit bar.
+click_canvas 45 20
+wait_for_geometry "780x69+$((screen_w - 780 - 20))+20"
+click_canvas 45 23
+wait_for_geometry "780x810+$((screen_w - 780 - 20))+20"
+
+type_command "buy grass"
+sleep 0.5
+click_canvas 13 20
+rc=0
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$pid" || rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "the red dot ended the program with $rc: $(cat "$work/stderr")"
+grep -q '"credits": 25,' "$save" || fail "the bought seed is not in the save: $(grep '"credits"' "$save")"
+
+echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start refused, SIGTERM saved; zoom 150, fold, red dot saved"
