@@ -1,0 +1,147 @@
+// The garden panel's lists follow the game in place: a beat of the world
+// clock moves only times, bars and tips; the extra row and seeds coming and
+// going are inserts and removals where they happen; delegates live on.
+#include "garden/garden_view_fixture.h"
+
+#include <QSignalSpy>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+namespace {
+
+// Every signal by which a list tells a view what changed.
+struct ListSignals {
+    explicit ListSignals(QAbstractItemModel* model)
+        : reset{model, &QAbstractItemModel::modelReset}
+        , inserted{model, &QAbstractItemModel::rowsInserted}
+        , removed{model, &QAbstractItemModel::rowsRemoved}
+        , moved{model, &QAbstractItemModel::rowsMoved}
+        , layout{model, &QAbstractItemModel::layoutChanged}
+        , changed{model, &QAbstractItemModel::dataChanged}
+    {
+    }
+
+    // Rows told to have changed, with the names of their roles.
+    [[nodiscard]] std::map<int, std::set<std::string>> changedRoles(const QAbstractItemModel& model) const
+    {
+        const QHash<int, QByteArray> names = model.roleNames();
+        std::map<int, std::set<std::string>> rows;
+        for (const QList<QVariant>& call : changed) {
+            const auto from = call.at(0).value<QModelIndex>();
+            const auto to = call.at(1).value<QModelIndex>();
+            for (int row = from.row(); row <= to.row(); ++row) {
+                for (const int role : call.at(2).value<QList<int>>()) rows[row].insert(names.value(role).toStdString());
+            }
+        }
+        return rows;
+    }
+
+    [[nodiscard]] bool reshaped() const
+    {
+        return !reset.isEmpty() || !moved.isEmpty() || !layout.isEmpty();
+    }
+
+    QSignalSpy reset;
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy moved;
+    QSignalSpy layout;
+    QSignalSpy changed;
+};
+
+class GardenRowsTest : public GardenViewTest {
+protected:
+    [[nodiscard]] std::vector<QQuickItem*> plotDelegates(int count) const
+    {
+        std::vector<QQuickItem*> delegates;
+        for (int n = 1; n <= count; ++n) delegates.push_back(item("plot-" + std::to_string(n)));
+        return delegates;
+    }
+};
+
+TEST_F(GardenRowsTest, ABeatOfTheClock_MovesOnlyTheGrowingPlotsTimeBarAndTip)
+{
+    GameState state = field();
+    state.inventory.stock.set("carrot", 2);
+    state.slots[0] = plantPlot("carrot", gardenNow - 10'000);
+    state.slots[1] = plantPlot("carrot");
+    state.slots[2] = obstaclePlot("stone");
+    play(state);
+    show();
+    const std::vector<QQuickItem*> before = plotDelegates(24);
+    const qreal barBefore = findItem(before[0], "bar")->width();
+    ListSignals plots{panel()->plots()};
+    ListSignals seeds{panel()->seeds()};
+
+    tick();
+
+    EXPECT_FALSE(plots.reshaped());
+    EXPECT_TRUE(plots.inserted.isEmpty());
+    EXPECT_TRUE(plots.removed.isEmpty());
+    const std::map<int, std::set<std::string>> expected{{0, {"meta", "progress", "tip"}}};
+    EXPECT_EQ(plots.changedRoles(*panel()->plots()), expected);
+    EXPECT_EQ(plotDelegates(24), before);
+    EXPECT_GT(findItem(before[0], "bar")->width(), barBefore);
+
+    EXPECT_FALSE(seeds.reshaped());
+    EXPECT_TRUE(seeds.inserted.isEmpty() && seeds.removed.isEmpty() && seeds.changed.isEmpty());
+}
+
+TEST_F(GardenRowsTest, TheExtraRow_AddsEightPlotsAtTheEnd_KeepingTheOthers)
+{
+    GameState state = field();
+    play(state);
+    show();
+    const std::vector<QQuickItem*> before = plotDelegates(24);
+    ListSignals plots{panel()->plots()};
+
+    GameState grown = field(32);
+    grown.upgrades.set("fieldrow", 1);
+    play(grown);
+
+    EXPECT_FALSE(plots.reshaped());
+    EXPECT_TRUE(plots.removed.isEmpty());
+    ASSERT_EQ(plots.inserted.size(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(plots.inserted.at(i).at(1).toInt(), 24 + i);
+    EXPECT_TRUE(plots.changed.isEmpty());
+    EXPECT_EQ(plotDelegates(24), before);
+    EXPECT_NE(item("plot-32"), nullptr);
+    EXPECT_TRUE(panel()->extraRow());
+}
+
+TEST_F(GardenRowsTest, SeedsComingAndGoing_AreRemovedAndInsertedInPlace)
+{
+    GameState state = field();
+    state.inventory.stock.set("grass", 1);
+    state.inventory.stock.set("carrot", 2);
+    play(state);
+    show();
+    QQuickItem* carrot = item("seed-carrot");
+    ASSERT_NE(carrot, nullptr);
+    ListSignals seeds{panel()->seeds()};
+
+    // The last grass is planted: its button goes, the carrot's stays.
+    click("seed-grass");
+    click("plot-1");
+    ASSERT_EQ(m_controller->state().inventory.stock.get("grass"), 0);
+    ASSERT_EQ(seeds.removed.size(), 1);
+    EXPECT_EQ(seeds.removed.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(item("seed-carrot"), carrot);
+    EXPECT_EQ(item("seed-grass"), nullptr);
+
+    // Tomatoes come into stock after the carrots, in the crops' order.
+    m_controller->state().inventory.stock.set("tomato", 2);
+    notifyScreen();
+    ASSERT_EQ(seeds.inserted.size(), 1);
+    EXPECT_EQ(seeds.inserted.at(0).at(1).toInt(), 1);
+    EXPECT_FALSE(seeds.reshaped());
+    EXPECT_EQ(item("seed-carrot"), carrot);
+    EXPECT_LT(carrot->y(), item("seed-tomato")->y());
+}
+
+} // namespace
+} // namespace qm::test

@@ -1,0 +1,347 @@
+// The garden panel in real QML: seed buttons and plots clicked with the mouse
+// on a real game, the rail and the grid where the player looks for them, and
+// the hover tips.
+#include "garden/garden_view_fixture.h"
+
+#include "game/soil.h"
+
+#include <QQuickWindow>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+namespace {
+
+bool anyEcho(const std::deque<LogLine>& lines, std::size_t from)
+{
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].text.rfind("$ ", 0) == 0) return true;
+    }
+    return false;
+}
+
+TEST_F(GardenViewTest, SeedButton_ClickSelects_ClickAgainClears_EachWithItsDimLine)
+{
+    struct Case {
+        std::string id;
+        std::string selectedLine;
+    };
+    const std::vector<Case> cases{
+        {"carrot", "ready to plant: 🥕 Carrot"},
+        {"beehive", "ready to place: 🐝 Hive"},
+    };
+    GameState state = field();
+    state.inventory.stock.set("carrot", 3);
+    state.inventory.items.set("beehive", 1);
+    play(state);
+    show();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string button = "seed-" + c.id;
+        click(button);
+        EXPECT_EQ(m_controller->context().selectedSeed, c.id);
+        EXPECT_EQ(lastLine(), (LogLine{c.selectedLine, "dim"}));
+        EXPECT_TRUE(item(button)->property("selected").toBool());
+
+        click(button);
+        EXPECT_EQ(m_controller->context().selectedSeed, std::nullopt);
+        EXPECT_EQ(lastLine(), (LogLine{"no seed selected — tap garden to harvest / water", "dim"}));
+        EXPECT_FALSE(item(button)->property("selected").toBool());
+    }
+}
+
+TEST_F(GardenViewTest, SeedButton_ShowsItsStockAndTheRailListsCropsThenTheHive)
+{
+    GameState state = field();
+    state.inventory.items.set("beehive", 2);
+    state.inventory.stock.set("tomato", 4);
+    state.inventory.stock.set("carrot", 7);
+    play(state);
+    show();
+
+    const QQuickItem* carrot = item("seed-carrot");
+    const QQuickItem* tomato = item("seed-tomato");
+    const QQuickItem* hive = item("seed-beehive");
+    ASSERT_TRUE(carrot && tomato && hive);
+    EXPECT_LT(carrot->y(), tomato->y());
+    EXPECT_LT(tomato->y(), hive->y());
+    EXPECT_EQ(carrot->property("qty").toInt(), 7);
+    EXPECT_EQ(hive->property("qty").toInt(), 2);
+    EXPECT_EQ(carrot->height(), 24);
+    EXPECT_FALSE(item("stockEmpty")->isVisible());
+}
+
+TEST_F(GardenViewTest, NoStock_RailAsksToBuy_AndAnEmptyPlotClickDoesNothing)
+{
+    play(field());
+    show();
+
+    const QQuickItem* empty = item("stockEmpty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->property("text").toString(), QStringLiteral("buy plants in shop"));
+    EXPECT_FALSE(item("seedList")->isVisible());
+
+    const std::deque<LogLine> before = logLines();
+    const GameState stateBefore = m_controller->state();
+    click("plot-5");
+    EXPECT_EQ(logLines(), before);
+    EXPECT_EQ(m_controller->state(), stateBefore);
+}
+
+// Each kind of plot the player can click, on plot 3, and what the click did.
+struct PlotClickCase {
+    std::string name;
+    std::function<void(GameState&)> prepare;
+    std::optional<std::string> selected;
+    // The line the click echoes, when it echoes at all.
+    std::optional<std::string> echo;
+    std::function<void(const GameState& before, const GameState& after)> expect;
+};
+
+class PlotClickTest : public GardenViewTest, public ::testing::WithParamInterface<PlotClickCase> {};
+
+constexpr std::size_t kPlot = 2;
+
+const PlotSlot& plot(const GameState& state)
+{
+    return state.slots[kPlot];
+}
+
+PlotSlot pestyCarrot(std::optional<std::int64_t> shooUntil = std::nullopt)
+{
+    return PlotSlot::plant("loam", "fresh", gardenNow, "carrot", gardenNow - 10'000, 0, false, true, shooUntil);
+}
+
+const std::vector<PlotClickCase> kPlotClicks{
+    {"EmptyWithoutSeed_DoesNothing", [](GameState&) {}, std::nullopt, std::nullopt,
+     [](const GameState& before, const GameState& after) { EXPECT_EQ(after, before); }},
+    {"EmptyWithCropSelected_PlantsIt",
+     [](GameState& s) { s.inventory.stock.set("carrot", 2); }, "carrot", std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_EQ(plot(after).type, SlotType::plant);
+         EXPECT_EQ(plot(after).plantId, "carrot");
+         EXPECT_EQ(after.inventory.stock.get("carrot"), 1);
+     }},
+    {"EmptyWithHiveSelected_PlacesTheHive",
+     [](GameState& s) { s.inventory.items.set("beehive", 1); }, "beehive", std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_EQ(plot(after).type, SlotType::obstacle);
+         EXPECT_EQ(plot(after).obstacleId, "beehive");
+         EXPECT_EQ(after.inventory.items.get("beehive"), 0);
+     }},
+    {"Obstacle_AsksToDig",
+     [](GameState& s) { s.slots[kPlot] = obstaclePlot("stone"); }, std::nullopt, "$ dig 3",
+     [](const GameState& before, const GameState& after) { EXPECT_EQ(after, before); }},
+    {"PlacedHive_AsksToBlast",
+     [](GameState& s) {
+         s.slots[kPlot] = obstaclePlot("beehive");
+         s.inventory.items.set("dynamite", 1);
+     },
+     std::nullopt, "$ dig 3 blast", [](const GameState& before, const GameState& after) { EXPECT_EQ(after, before); }},
+    {"Ripe_Harvests",
+     [](GameState& s) { s.slots[kPlot] = plantPlot("carrot"); }, std::nullopt, std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_EQ(plot(after).type, SlotType::empty);
+         EXPECT_GE(after.inventory.stock.get("carrot"), 1);
+     }},
+    {"Growing_Waters",
+     [](GameState& s) {
+         s.slots[kPlot] = plantPlot("carrot", gardenNow - 10'000);
+         s.inventory.items.set("watercan", 2);
+     },
+     std::nullopt, std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_EQ(plot(after).waters, 1);
+         EXPECT_EQ(after.inventory.items.get("watercan"), 1);
+     }},
+    {"PestsWithPesticide_Sprays",
+     [](GameState& s) {
+         s.slots[kPlot] = pestyCarrot();
+         s.inventory.items.set("pesticide", 1);
+     },
+     std::nullopt, std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_FALSE(plot(after).pest);
+         EXPECT_EQ(after.inventory.items.get("pesticide"), 0);
+     }},
+    {"PestsWithoutPesticide_Shoos",
+     [](GameState& s) { s.slots[kPlot] = pestyCarrot(); }, std::nullopt, std::nullopt,
+     [](const GameState&, const GameState& after) {
+         EXPECT_TRUE(plot(after).pest);
+         ASSERT_TRUE(plot(after).shooUntil.has_value());
+         EXPECT_GT(*plot(after).shooUntil, gardenNow);
+     }},
+    {"ShooRunning_DoesNothing",
+     [](GameState& s) { s.slots[kPlot] = pestyCarrot(gardenNow + 60'000); }, std::nullopt, std::nullopt,
+     [](const GameState& before, const GameState& after) { EXPECT_EQ(after, before); }},
+};
+
+TEST_P(PlotClickTest, ClickOnPlot3_RunsThatPlotsCommand)
+{
+    const PlotClickCase& c = GetParam();
+    GameState state = field();
+    c.prepare(state);
+    play(state);
+    m_controller->selectSeed(c.selected);
+    show();
+
+    const GameState before = m_controller->state();
+    const std::size_t logged = logLines().size();
+    click("plot-3");
+
+    const GameState& after = m_controller->state();
+    c.expect(before, after);
+    if (c.echo) {
+        ASSERT_GT(logLines().size(), logged + 1);
+        EXPECT_EQ(logLines()[logged].text, *c.echo);
+        // The router asks before it digs.
+        EXPECT_NE(logLines()[logged + 1].text.find("@3"), std::string::npos) << logLines()[logged + 1].text;
+    } else {
+        EXPECT_FALSE(anyEcho(logLines(), logged));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GardenView, PlotClickTest, ::testing::ValuesIn(kPlotClicks),
+                         [](const ::testing::TestParamInfo<PlotClickCase>& info) { return info.param.name; });
+
+TEST_F(GardenViewTest, LanguageSwitch_RelabelsTheRailAtOnce)
+{
+    play(field());
+    show();
+
+    m_controller->runCommand("lang pl");
+    settle();
+    EXPECT_EQ(panel()->stockHeader(), QStringLiteral("ZAPAS"));
+    EXPECT_EQ(item("stockEmpty")->property("text").toString(), QStringLiteral("kup rośliny w sklepie"));
+}
+
+TEST_F(GardenViewTest, Obstacle_SecondClickConfirmsTheDig)
+{
+    GameState state = field();
+    state.credits = 100;
+    state.slots[kPlot] = obstaclePlot("stone");
+    play(state);
+    show();
+
+    click("plot-3");
+    click("plot-3");
+    EXPECT_EQ(plot(m_controller->state()).type, SlotType::empty);
+    EXPECT_EQ(m_controller->state().credits, 100 - 28);
+}
+
+// The grid where the player looks for it: 8 to a row, 34-unit plots 3 apart,
+// at the right edge of the panel.
+struct GridPlacement {
+    std::string name;
+    std::size_t plots;
+    qreal height;
+    bool alignedWithFirstSeed;
+};
+
+class GridPlacementTest : public GardenViewTest, public ::testing::WithParamInterface<GridPlacement> {};
+
+TEST_P(GridPlacementTest, GridSitsAtTheRight_CentredOrLevelWithTheFirstSeed)
+{
+    const GridPlacement& c = GetParam();
+    GameState state = field(c.plots);
+    state.inventory.stock.set("carrot", 1);
+    play(state);
+    show();
+
+    const QQuickItem* grid = item("plotGrid");
+    const QQuickItem* view = item("gardenView");
+    ASSERT_TRUE(grid && view);
+    const QRectF box = grid->mapRectToItem(view, QRectF{0, 0, grid->width(), grid->height()});
+    EXPECT_EQ(box.width(), 8 * 34 + 7 * 3);
+    EXPECT_EQ(box.height(), c.height);
+    EXPECT_EQ(box.right(), view->width());
+    if (c.alignedWithFirstSeed) {
+        const QQuickItem* seed = item("seed-carrot");
+        EXPECT_EQ(box.top(), seed->mapToItem(view, QPointF{0, 0}).y());
+    } else {
+        EXPECT_EQ(box.center().y(), view->height() / 2);
+    }
+
+    // Plot 9 opens the second row, right under plot 1.
+    const QPointF first = item("plot-1")->mapToItem(view, QPointF{0, 0});
+    const QPointF ninth = item("plot-9")->mapToItem(view, QPointF{0, 0});
+    EXPECT_EQ(ninth.x(), first.x());
+    EXPECT_EQ(ninth.y(), first.y() + 37);
+    EXPECT_EQ(item("plot-8")->mapToItem(view, QPointF{0, 0}).x(), first.x() + 7 * 37);
+    EXPECT_NE(item("plot-" + std::to_string(c.plots)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(GardenView, GridPlacementTest,
+                         ::testing::Values(GridPlacement{"ThreeRows", 24, 108, false},
+                                           GridPlacement{"FourRows", 32, 145, true}),
+                         [](const ::testing::TestParamInfo<GridPlacement>& info) { return info.param.name; });
+
+// The hover tip of a named item once it has opened, or none.
+QObject* openedTipOf(const QQuickItem* owner)
+{
+    QObject* opened = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            for (QObject* child : owner->findChildren<QObject*>()) {
+                if (child->inherits("QQuickToolTip") && child->property("opened").toBool()) opened = child;
+            }
+            return opened != nullptr;
+        },
+        5000);
+    return shown ? opened : nullptr;
+}
+
+// Where a tip is drawn, in window coordinates.
+QRectF tipBox(const QObject* tip)
+{
+    const auto* background = tip->property("background").value<QQuickItem*>();
+    const QQuickItem* frame = background != nullptr ? background->parentItem() : nullptr;
+    if (frame == nullptr) return {};
+    return frame->mapRectToScene(QRectF{0, 0, frame->width(), frame->height()});
+}
+
+TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
+{
+    GameState state = field();
+    state.slots[18] = plantPlot("carrot");
+    play(state);
+    show();
+
+    QTest::mouseMove(m_scene.get(), centreOf("plot-19"));
+    const QQuickItem* cell = item("plot-19");
+    const QObject* tip = openedTipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(),
+              QStringLiteral("slot 19\n🥕 Carrot\n%1\n%2\nREADY · harvest to stock\nclick to harvest\nwater 0/4")
+                  .arg(QString::fromStdString(describeSoil(m_controller->state().slots[18])),
+                       QStringLiteral("buy 8$ · sell 2$ · harvest returns several · keep some to replant")));
+    EXPECT_EQ(tip->property("delay").toInt(), 280);
+    EXPECT_EQ(tip->property("timeout").toInt(), 6000);
+    const QRectF cellBox = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
+    EXPECT_NEAR(tipBox(tip).bottom(), cellBox.center().y() - 18, 0.5);
+}
+
+TEST_F(GardenViewTest, HoverOnASeed_ShowsItsThreeLineTip)
+{
+    GameState state = field();
+    state.inventory.stock.set("carrot", 3);
+    play(state);
+    show();
+
+    QTest::mouseMove(m_scene.get(), centreOf("seed-carrot"));
+    const QObject* tip = openedTipOf(item("seed-carrot"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(),
+              QStringLiteral("🥕 Carrot · stock ×3\n"
+                             "buy 8$ · sell 2$ · harvest returns several · keep some to replant\n"
+                             "click to lock for planting · click again to clear"));
+    EXPECT_EQ(tip->property("delay").toInt(), 350);
+}
+
+} // namespace
+} // namespace qm::test
