@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,19 @@ TEST_F(ShellTest, Tabs_ClickingOneShowsItsViewAndOnlyItIsSelected)
     click("tab-garden");
     EXPECT_EQ(m_controller->context().view, "garden");
     EXPECT_NE(item("plotGrid"), nullptr);
+
+    // Drawn: the selected tab's edge is green, the others' a grey hairline.
+    const QImage image = m_view->grabWindow();
+    const auto edgeOf = [this, &image](const char* tab) {
+        QQuickItem* button = item(QString::fromLatin1(tab));
+        const QPoint top = button->mapToScene(QPointF{button->width() / 2, 0.5}).toPoint();
+        return QColor{image.pixel(top)};
+    };
+    const QColor selected = edgeOf("tab-garden");
+    const QColor other = edgeOf("tab-shop");
+    EXPECT_GT(selected.green(), selected.red() + 30) << selected.name().toStdString();
+    EXPECT_GT(selected.green(), selected.blue() + 30) << selected.name().toStdString();
+    EXPECT_LT(std::abs(other.green() - other.red()), 12) << other.name().toStdString();
 
     // A view the shell does not know shows the garden, and no tab is lit.
     m_controller->setView("nowhere");

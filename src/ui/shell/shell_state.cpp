@@ -1,6 +1,7 @@
 #include "ui/shell/shell_state.h"
 
 #include "game/field.h"
+#include "ui/assign_changed.h"
 #include "l10n/l10n.h"
 
 #include <array>
@@ -14,15 +15,6 @@ constexpr std::array<const char*, 5> kTabs{"garden", "shop", "tools", "kitchen",
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
-}
-
-// Sets `field` and says whether it changed, so a notification carries only news.
-template <typename T>
-bool update(T& field, T value)
-{
-    if (field == value) return false;
-    field = std::move(value);
-    return true;
 }
 
 } // namespace
@@ -73,9 +65,9 @@ void ShellState::follow()
     if (running == nullptr) return;
     GameController& controller = *running;
     const CommandContext& ctx = controller.context();
-    if (update(m_expanded, controller.expanded())) Q_EMIT expandedChanged();
-    if (update(m_view, text(ctx.view))) Q_EMIT viewChanged();
-    if (update(m_extraRow, extraRowOwned(ctx.state))) Q_EMIT extraRowChanged();
+    if (assignChanged(m_expanded, controller.expanded())) Q_EMIT expandedChanged();
+    if (assignChanged(m_view, text(ctx.view))) Q_EMIT viewChanged();
+    if (assignChanged(m_extraRow, extraRowOwned(ctx.state))) Q_EMIT extraRowChanged();
 
     // Looked up at every notification: a language switch shows at once.
     const GameMessages& m = L10n::m();
@@ -83,9 +75,9 @@ void ShellState::follow()
     for (const char* id : kTabs) labels.append(text(m(std::string{"tab_"} + id)));
     const QStringList footer{text(m("ui_footer_before_desktop")), text(m("ui_footer_confirm")),
                              text(m("ui_footer_after_desktop"))};
-    bool texts = update(m_tabLabels, labels);
-    texts = update(m_footer, footer) || texts;
-    texts = update(m_expandTip, text(m("ui_title_expand"))) || texts;
+    bool texts = assignChanged(m_tabLabels, labels);
+    texts = assignChanged(m_footer, footer) || texts;
+    texts = assignChanged(m_expandTip, text(m("ui_title_expand"))) || texts;
     if (texts) Q_EMIT textsChanged();
 
     m_status.show(controller.statusChipSpans());

@@ -1,4 +1,4 @@
-// The garden tests need a running Qt application around GoogleTest.
+// The tests of the window's screens need a running Qt application around GoogleTest.
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -6,10 +6,11 @@
 
 int main(int argc, char** argv)
 {
-    // Two device pixels to a unit, so a one-unit border or a five-unit pip
-    // has whole pixels of its own colour in a grab.
-    qputenv("QT_SCALE_FACTOR", "2");
-    // No display is needed, also when the tests are only listed.
+#ifdef QM_TEST_SCALE_FACTOR
+    // Device pixels to a unit, so a one-unit border has whole pixels of its own colour in a grab.
+    qputenv("QT_SCALE_FACTOR", QM_TEST_SCALE_FACTOR);
+#endif
+    // No display is needed, also when the tests are only listed at build time.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The renderer the window program uses by default; grabs need no GPU.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
