@@ -53,9 +53,11 @@ public:
     void waitUntilIdle();
 
 private:
+    // No member initialisers: clang cannot default-construct a nested class
+    // that has them inside std::optional while the outer class is incomplete.
     struct Batch {
-        RootEdits edits{};
-        std::vector<std::promise<bool>> callers{};
+        RootEdits edits;
+        std::vector<std::promise<bool>> callers;
     };
 
     void run();

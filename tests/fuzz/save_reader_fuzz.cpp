@@ -11,6 +11,7 @@
 
 #include "platform/random.h"
 #include "state/game_state_json.h"
+#include "state/json_reading.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ constexpr std::int64_t fuzzNow = 1'700'000'000'000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto doc = nlohmann::ordered_json::parse(data, data + size, nullptr, false);
-    if (!doc.is_object()) {
+    // Read as the game reads a save: nothing nested past the depth limit.
+    const std::optional<nlohmann::ordered_json> parsed =
+        qm::parseJsonWithinDepth({reinterpret_cast<const char*>(data), size});
+    if (!parsed || !parsed->is_object()) {
         return 0;
     }
+    const nlohmann::ordered_json& doc = *parsed;
     ReplayableRandom random;
     const auto state = qm::parseState(doc, fuzzNow, random);
     if (state) {
