@@ -17,10 +17,9 @@ constexpr const char* metaKey = "meta";
 // The game a save file holds, or nothing when it holds none or an unusable one.
 std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, Random& random)
 {
-    if (save.reading != SaveFileContents::Reading::object) return std::nullopt;
-    const auto found = save.root.find(gameStateKey);
-    if (found == save.root.end() || !found->is_object()) return std::nullopt;
-    return parseState(*found, now, random);
+    const nlohmann::ordered_json* game = gameDocumentIn(save);
+    if (game == nullptr) return std::nullopt;
+    return parseState(*game, now, random);
 }
 
 // Whether there is no save at all: the file is missing or holds only white space.

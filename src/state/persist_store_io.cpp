@@ -32,13 +32,6 @@ std::filesystem::path supportDir()
     return base;
 }
 
-bool holdsGame(const SaveFileContents& save)
-{
-    if (save.reading != SaveFileContents::Reading::object) return false;
-    const auto found = save.root.find("game-state");
-    return found != save.root.end() && found->is_object();
-}
-
 // A store for a folder that cannot be written. It starts from the save when
 // that holds a game, else from the last good copy, so the player still sees
 // their own farm, only without anything being kept.
@@ -46,13 +39,13 @@ OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
 {
     const std::filesystem::path save = dir / saveFileName;
     SaveFileContents found = readSaveFile(save);
-    if (!holdsGame(found)) {
+    if (gameDocumentIn(found) == nullptr) {
         std::filesystem::path backup = save;
         backup += ".bak";
-        if (SaveFileContents copy = readSaveFile(backup); holdsGame(copy)) found = std::move(copy);
+        if (SaveFileContents copy = readSaveFile(backup); gameDocumentIn(copy) != nullptr) found = std::move(copy);
     }
     std::optional<nlohmann::ordered_json> game{};
-    if (holdsGame(found)) game = std::move(found.root["game-state"]);
+    if (gameDocumentIn(found) != nullptr) game = std::move(found.root["game-state"]);
     nlohmann::ordered_json meta = found.root.value("meta", nlohmann::ordered_json::object());
     const SaveProblem problem = saveProblemOf(error);
     return {std::make_unique<MemoryPersistStore>(std::move(game), std::move(meta), problem),

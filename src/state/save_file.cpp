@@ -45,4 +45,11 @@ SaveFileContents readSaveFile(const std::filesystem::path& path)
     return contents;
 }
 
+const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save)
+{
+    if (save.reading != SaveFileContents::Reading::object) return nullptr;
+    const auto found = save.root.find("game-state");
+    return found != save.root.end() && found->is_object() ? &*found : nullptr;
+}
+
 } // namespace qm

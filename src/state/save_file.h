@@ -26,4 +26,7 @@ struct SaveFileContents {
 
 [[nodiscard]] SaveFileContents readSaveFile(const std::filesystem::path& path);
 
+// The game-state document a save holds, or null when it holds none.
+[[nodiscard]] const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save);
+
 } // namespace qm
