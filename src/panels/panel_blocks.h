@@ -49,6 +49,10 @@ struct PanelRow {
     {
         return shiftHeld && shiftClick ? *shiftClick : click;
     }
+    // Locked rows fade less than disabled ones; locked wins when both are set.
+    [[nodiscard]] double opacity() const { return locked ? 0.62 : disabled ? 0.45 : 1.0; }
+    // The meta of a locked row says why, so it stands out a little more.
+    [[nodiscard]] const char* metaColour() const { return locked ? "#6E7681" : "#484F58"; }
     bool operator==(const PanelRow&) const = default;
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,41 @@ TEST_F(ShellTest, Tabs_ClickingOneShowsItsViewAndOnlyItIsSelected)
     for (const char* tab : {"tab-garden", "tab-shop", "tab-tools", "tab-kitchen", "tab-inv"}) {
         EXPECT_FALSE(item(QString::fromLatin1(tab))->property("selected").toBool()) << tab;
     }
+}
+
+// The drawn text item under `parent` that reads `text`.
+QQuickItem* labelled(QQuickItem* parent, const QString& text)
+{
+    if (parent == nullptr) return nullptr;
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->property("text").toString() == text && child->objectName() == QStringLiteral("label")) return child;
+        if (QQuickItem* found = labelled(child, text)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ShellTest, InventoryTab_ShowsTheInventory_ACropClickInItLeadsBackToTheGarden)
+{
+    click("tab-inv");
+
+    EXPECT_EQ(m_controller->context().view, "inv");
+    EXPECT_NE(item("invView"), nullptr);
+    EXPECT_EQ(item("plotGrid"), nullptr);
+
+    // A new game holds grass, the first crop row; it picks the grass for planting in the garden.
+    m_controller->selectSeed(std::nullopt);
+    settle();
+    QQuickItem* grass = labelled(item("invView"), QStringLiteral("Grass"));
+    ASSERT_NE(grass, nullptr);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      grass->mapToScene(QPointF{grass->width() / 2, grass->height() / 2}).toPoint());
+    settle();
+
+    EXPECT_EQ(m_controller->context().view, "garden");
+    EXPECT_EQ(m_controller->context().selectedSeed, "grass");
+    EXPECT_EQ(item("invView"), nullptr);
+    EXPECT_NE(item("plotGrid"), nullptr);
+    EXPECT_TRUE(item("tab-garden")->property("selected").toBool());
 }
 
 TEST_F(ShellTest, GreenDot_FoldsToTheTitleBarWithALiveStatusLineAndBack)

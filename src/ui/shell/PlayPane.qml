@@ -45,10 +45,24 @@ Rectangle {
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 6
-        // The shop, tools, kitchen and inventory panels take their tabs' places as they come.
-        active: ["shop", "tools", "kitchen", "inv"].indexOf(root.shell.view) < 0
+        // The shop, tools and kitchen panels take their tabs' places as they come.
+        active: ["shop", "tools", "kitchen"].indexOf(root.shell.view) < 0
+        sourceComponent: root.shell.view === "inv" ? invView : gardenView
+    }
 
-        sourceComponent: GardenView {
+    Component {
+        id: gardenView
+
+        GardenView {
+            session: root.session
+        }
+    }
+
+    Component {
+        id: invView
+
+        InvView {
+            objectName: "invView"
             session: root.session
         }
     }

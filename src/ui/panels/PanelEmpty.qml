@@ -1,0 +1,26 @@
+import QtQuick
+import Quillmoss
+
+// The line a panel shows where a list has nothing in it.
+Item {
+    id: root
+
+    property string text: ""
+
+    implicitHeight: line.implicitHeight + 8 * 2
+
+    Text {
+        id: line
+
+        objectName: "emptyText"
+        x: 8
+        y: 8
+        width: root.width - 16
+        text: root.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.faint
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+    }
+}

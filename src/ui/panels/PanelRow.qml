@@ -1,0 +1,121 @@
+import QtQuick
+import Quillmoss
+
+// One line of a panel: emoji, label, meta and the value in its colour, with a
+// gap under it. Faded rows still take clicks; the click's modifiers go to the
+// list, which picks the plain or the Shift action.
+Item {
+    id: root
+
+    property string emoji: ""
+    property string label: ""
+    property string meta: ""
+    property color metaColour: Theme.faint
+    property string value: ""
+    property color valueColour: Theme.bright
+    property real fade: 1
+    property string tip: ""
+
+    signal clicked(int modifiers)
+
+    implicitHeight: 32 + 5
+
+    Rectangle {
+        id: box
+
+        objectName: "rowBox"
+        width: root.width
+        height: 32
+        opacity: root.fade
+        color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.55)
+        border.width: 1
+        border.color: Theme.hairline
+
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 8
+
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                clip: true
+
+                Text {
+                    objectName: "emoji"
+                    anchors.centerIn: parent
+                    text: root.emoji
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: 14
+                    // The same height for every emoji, whatever its font says.
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 18
+                }
+            }
+
+            Text {
+                objectName: "label"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, parent.width - 18 - metaText.spaceTaken - valueText.width - parent.spacing * 2)
+                text: root.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                lineHeight: 1.3
+            }
+
+            Text {
+                id: metaText
+
+                // The meta and its gap take room only when there is a meta.
+                readonly property real spaceTaken: visible ? width + 8 : 0
+
+                objectName: "meta"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.meta !== ""
+                text: root.meta
+                textFormat: Text.PlainText
+                color: root.metaColour
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+                lineHeight: 1.2
+            }
+
+            Text {
+                id: valueText
+
+                objectName: "value"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.value
+                textFormat: Text.PlainText
+                color: root.valueColour
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                lineHeight: 1.2
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+
+        objectName: "rowMouse"
+        width: box.width
+        height: box.height
+        hoverEnabled: true
+        onClicked: (click) => root.clicked(click.modifiers)
+    }
+
+    GameToolTip {
+        visible: mouse.containsMouse && root.tip !== ""
+        // Laid out only while it can show.
+        text: mouse.containsMouse ? root.tip : ""
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Quillmoss
+
+// A section title over a panel's rows, in capitals as the list gives it.
+Item {
+    id: root
+
+    property string text: ""
+
+    implicitHeight: title.implicitHeight + 6 + 2
+
+    Text {
+        id: title
+
+        objectName: "sectionText"
+        x: 4
+        y: 6
+        width: root.width - 8
+        text: root.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Theme.header
+        font.family: Theme.fontFamily
+        font.pixelSize: 9
+        font.letterSpacing: 0.5
+        lineHeight: 1.2
+    }
+}

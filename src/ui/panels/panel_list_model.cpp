@@ -1,0 +1,132 @@
+#include "ui/panels/panel_list_model.h"
+
+#include "l10n/text_case.h"
+
+#include <QColor>
+#include <QString>
+
+#include <map>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+QString qtext(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string baseKey(const PanelBlock& block, const std::string& section)
+{
+    if (const auto* row = std::get_if<PanelRow>(&block)) return "row/" + section + "/" + row->emoji;
+    if (const auto* title = std::get_if<PanelSection>(&block)) return "section/" + title->text;
+    return "empty/" + std::get<PanelEmpty>(block).text;
+}
+
+QVariant rowValue(const PanelRow& row, int role);
+
+// Titles and empty lines answer a row's roles as a bare row would, so every
+// delegate gets a value of its type.
+QVariant sectionValue(const PanelSection& section, int role)
+{
+    switch (role) {
+    case PanelListModel::KindRole: return QStringLiteral("section");
+    // Capitals in both languages, Polish letters included.
+    case PanelListModel::TextRole: return qtext(uppered(section.text));
+    default: return rowValue(PanelRow{}, role);
+    }
+}
+
+QVariant emptyValue(const PanelEmpty& empty, int role)
+{
+    switch (role) {
+    case PanelListModel::KindRole: return QStringLiteral("empty");
+    case PanelListModel::TextRole: return qtext(empty.text);
+    default: return rowValue(PanelRow{}, role);
+    }
+}
+
+QVariant rowValue(const PanelRow& row, int role)
+{
+    switch (role) {
+    case PanelListModel::KindRole: return QStringLiteral("row");
+    case PanelListModel::TextRole: return QString{};
+    case PanelListModel::EmojiRole: return qtext(row.emoji);
+    case PanelListModel::LabelRole: return qtext(row.label);
+    case PanelListModel::MetaRole: return qtext(row.meta.value_or(""));
+    case PanelListModel::MetaColourRole: return QColor::fromString(QLatin1StringView{row.metaColour()});
+    case PanelListModel::ValueRole: return qtext(row.value);
+    case PanelListModel::ValueColourRole: return QColor::fromString(qtext(row.valueColour));
+    case PanelListModel::LockedRole: return row.locked;
+    case PanelListModel::DisabledRole: return row.disabled;
+    case PanelListModel::FadeRole: return row.opacity();
+    case PanelListModel::TipRole: return qtext(row.tip.value_or(""));
+    default: return {};
+    }
+}
+
+} // namespace
+
+PanelListModel::PanelListModel(Perform perform, QObject* parent)
+    : RowListModel{parent}
+    , m_perform{std::move(perform)}
+{
+}
+
+QHash<int, QByteArray> PanelListModel::roleNames() const
+{
+    return {{KeyRole, "key"},
+            {KindRole, "kind"},
+            {TextRole, "text"},
+            {EmojiRole, "emoji"},
+            {LabelRole, "label"},
+            {MetaRole, "meta"},
+            {MetaColourRole, "metaColour"},
+            {ValueRole, "value"},
+            {ValueColourRole, "valueColour"},
+            {LockedRole, "locked"},
+            {DisabledRole, "disabled"},
+            {FadeRole, "fade"},
+            {TipRole, "tip"}};
+}
+
+std::vector<PanelListEntry> PanelListModel::keyed(const PanelList& list)
+{
+    std::vector<PanelListEntry> entries;
+    std::map<std::string, int> seen;
+    std::string section;
+    for (const PanelBlock& block : list) {
+        if (const auto* title = std::get_if<PanelSection>(&block)) section = title->text;
+        const std::string base = baseKey(block, section);
+        const int twin = seen[base]++;
+        entries.push_back({twin == 0 ? base : base + "#" + std::to_string(twin), block});
+    }
+    return entries;
+}
+
+void PanelListModel::showList(const PanelList& list)
+{
+    show(keyed(list));
+}
+
+void PanelListModel::click(int row, int modifiers)
+{
+    const PanelListEntry* entry = at(row);
+    const auto* panelRow = entry != nullptr ? std::get_if<PanelRow>(&entry->block) : nullptr;
+    if (panelRow == nullptr || !m_perform) return;
+    const bool shiftHeld = (modifiers & Qt::ShiftModifier) != 0;
+    // A copy: carrying it out rebuilds the rows it came from.
+    const PanelAction action = panelRow->clickFor(shiftHeld);
+    m_perform(action);
+}
+
+QVariant PanelListModel::valueOf(const PanelListEntry& entry, int role) const
+{
+    if (role == KeyRole) return qtext(entry.key);
+    if (const auto* row = std::get_if<PanelRow>(&entry.block)) return rowValue(*row, role);
+    if (const auto* section = std::get_if<PanelSection>(&entry.block)) return sectionValue(*section, role);
+    return emptyValue(std::get<PanelEmpty>(entry.block), role);
+}
+
+} // namespace qm
