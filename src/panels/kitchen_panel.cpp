@@ -120,6 +120,7 @@ CustomerCard customerCard(const GameState& state, std::size_t position, const Cu
     const std::string left = timeLeft(customer.leavesAt, now);
 
     CustomerCard card;
+    card.id = customer.id;
     card.face = customer.face;
     card.name = customer.name;
     card.dishEmoji = dishEmoji(dish);

@@ -62,6 +62,8 @@ struct BurnerRow {
 
 // One customer waiting at the counter.
 struct CustomerCard {
+    // The customer's id from the save, so a card keeps its place while others leave.
+    std::string id{};
     std::string face{};
     std::string name{};
     // The dish wanted: its emoji ("?" for an unknown dish) and its name with " ×qty" for 2 or more.

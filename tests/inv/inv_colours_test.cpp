@@ -1,37 +1,16 @@
 // The value colours that say what a number is (a price, a gain, a count, a
 // quest's reward), read back from the drawn window of a farm well into the game.
 #include "inv/inv_view_fixture.h"
+#include "support/painted_colour.h"
 
 #include <QColor>
 #include <QImage>
-#include <QQuickWindow>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace qm::test {
 namespace {
-
-// Whether some pixel of `item`'s box on the grabbed image is drawn in `colour`
-// (the full-strength middle of a glyph's stroke).
-::testing::AssertionResult drawnIn(const QImage& image, const QQuickItem& item, const QColor& colour)
-{
-    // The window is drawn at the test's scale factor.
-    const qreal scale = static_cast<qreal>(image.width()) / item.window()->width();
-    const QRectF box{item.mapToScene(QPointF{0, 0}) * scale, QSizeF{item.width(), item.height()} * scale};
-    const QRect pixels = box.toAlignedRect().intersected(image.rect());
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QColor drawn{image.pixel(x, y)};
-            const int worst = std::max({std::abs(drawn.red() - colour.red()), std::abs(drawn.green() - colour.green()),
-                                        std::abs(drawn.blue() - colour.blue())});
-            if (worst <= 4) return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "no pixel in " << colour.name().toStdString();
-}
 
 TEST_F(InvViewTest, ValuesAreDrawnInTheColourOfWhatTheyAre)
 {
@@ -61,11 +40,11 @@ TEST_F(InvViewTest, ValuesAreDrawnInTheColourOfWhatTheyAre)
         ASSERT_NE(row, nullptr);
         const QQuickItem* value = findItem(row->parentItem(), QStringLiteral("value"));
         ASSERT_NE(value, nullptr);
-        EXPECT_TRUE(drawnIn(image, *value, c.colour));
+        EXPECT_TRUE(paintedIn(image, *value, c.colour));
         // And in no other colour that carries meaning.
         for (const QColor& other : all) {
             if (other != c.colour) {
-                EXPECT_FALSE(drawnIn(image, *value, other)) << other.name().toStdString();
+                EXPECT_FALSE(paintedIn(image, *value, other)) << other.name().toStdString();
             }
         }
     }

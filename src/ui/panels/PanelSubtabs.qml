@@ -7,6 +7,7 @@ Item {
     id: root
 
     property SubtabListModel model
+    readonly property int count: repeater.count
 
     implicitHeight: 24
 

@@ -1,6 +1,7 @@
 #include "ui/panels/subtab_list_model.h"
 
 #include "panels/theme.h"
+#include "ui/theme_colour.h"
 
 #include <QColor>
 #include <QString>
@@ -11,11 +12,6 @@
 namespace qm {
 
 namespace {
-
-QColor themeColour(std::string_view hex)
-{
-    return QColor::fromString(QLatin1StringView{hex.data(), static_cast<qsizetype>(hex.size())});
-}
 
 QColor accentOf(const SubtabButton& button)
 {

@@ -45,9 +45,15 @@ Rectangle {
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 6
-        // The shop, tools and kitchen panels take their tabs' places as they come.
-        active: ["shop", "tools", "kitchen"].indexOf(root.shell.view) < 0
-        sourceComponent: root.shell.view === "inv" ? invView : gardenView
+        sourceComponent: {
+            switch (root.shell.view) {
+            case "inv": return invView
+            case "shop": return shopView
+            case "tools": return toolsView
+            case "kitchen": return kitchenView
+            default: return gardenView
+            }
+        }
     }
 
     Component {
@@ -63,6 +69,33 @@ Rectangle {
 
         InvView {
             objectName: "invView"
+            session: root.session
+        }
+    }
+
+    Component {
+        id: shopView
+
+        ShopView {
+            objectName: "shopView"
+            session: root.session
+        }
+    }
+
+    Component {
+        id: toolsView
+
+        ToolsView {
+            objectName: "toolsView"
+            session: root.session
+        }
+    }
+
+    Component {
+        id: kitchenView
+
+        KitchenView {
+            objectName: "kitchenView"
             session: root.session
         }
     }

@@ -1,0 +1,101 @@
+import QtQuick
+import Quillmoss
+
+// One burner: its number, then the dish, its bar and its time or outcome.
+// Only a burner whose time is up takes a click; the kitchen claims it.
+Item {
+    id: root
+
+    required property int index
+    required property string title
+    required property bool idle
+    required property string dish
+    required property bool success
+    required property bool burned
+    required property real progress
+    required property color fill
+    required property color edge
+    required property color dishColour
+    required property string status
+    required property color statusColour
+    required property bool clickable
+
+    signal clicked()
+
+    objectName: "burner-" + index
+    implicitHeight: 28 + 3
+
+    Rectangle {
+        id: box
+
+        objectName: "burnerBox"
+        width: root.width
+        height: 28
+        color: root.fill
+        border.width: 1
+        border.color: root.edge
+
+        Text {
+            id: number
+
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+        }
+
+        Text {
+            id: dishText
+
+            objectName: "burnerDish"
+            x: number.x + number.width + 8
+            anchors.verticalCenter: parent.verticalCenter
+            // Its own width, cut short so the bar keeps some room.
+            width: Math.min(implicitWidth, Math.max(0, statusText.x - 8 - 40 - 8 - x))
+            visible: !root.idle
+            text: root.dish
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: root.dishColour
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+        }
+
+        KitchenBar {
+            objectName: "burnerBar"
+            x: dishText.x + dishText.width + 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, statusText.x - 8 - x)
+            visible: !root.idle
+            progress: root.progress
+            success: root.success
+            burned: root.burned
+        }
+
+        Text {
+            id: statusText
+
+            objectName: "burnerStatus"
+            x: box.width - 8 - width
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.status
+            textFormat: Text.PlainText
+            color: root.statusColour
+            font.family: Theme.fontFamily
+            font.pixelSize: 10
+        }
+    }
+
+    MouseArea {
+        objectName: "burnerMouse"
+        width: box.width
+        height: box.height
+        enabled: root.clickable
+        cursorShape: root.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,259 @@
+import QtQuick
+import Quillmoss
+
+// One customer: face and name, the dish wanted in a speech bubble, the pay
+// and the wait, and the patience left. A click serves them.
+Rectangle {
+    id: root
+
+    required property int index
+    required property string face
+    required property string name
+    required property string dishEmoji
+    required property string wanted
+    required property string pay
+    required property real patience
+    required property color edge
+    required property string status
+    // The bubble's yellow at 0.1 and its edge at 0.22 over the card, opaque so
+    // that its square corner can be laid over the round one.
+    readonly property color bubbleFill: "#1F1D16"
+    readonly property color bubbleEdge: "#4D4326"
+
+    signal clicked()
+
+    objectName: "customer-" + index
+    width: 148
+    height: content.height + 6 + 7
+    radius: 8
+    clip: true
+    color: "#E0080A0E"
+    border.width: 1
+    border.color: root.edge
+
+    Column {
+        id: content
+
+        x: 7
+        y: 6
+        width: root.width - 14
+
+        Row {
+            spacing: 6
+            width: parent.width
+
+            Text {
+                width: 24
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: root.face
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: Theme.emojiFamily
+                font.pixelSize: 20
+            }
+
+            Text {
+                objectName: "customerName"
+                width: parent.width - 24 - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.bright
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                font.letterSpacing: 0.2
+            }
+        }
+
+        Item {
+            width: 1
+            height: 4
+        }
+
+        // The speech bubble, its lower left corner nearly square like a tail.
+        Item {
+            width: parent.width
+            height: bubbleRow.height + 4 * 2
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: root.bubbleFill
+                border.width: 1
+                border.color: root.bubbleEdge
+            }
+            Rectangle {
+                y: parent.height - 8
+                width: 8
+                height: 8
+                radius: 2
+                color: root.bubbleFill
+                border.width: 1
+                border.color: root.bubbleEdge
+            }
+            // Covers the inner edges of the square corner.
+            Rectangle {
+                x: 1
+                y: parent.height - 9
+                width: 8
+                height: 8
+                color: root.bubbleFill
+            }
+
+            Row {
+                id: bubbleRow
+
+                x: 6
+                y: 4
+                width: parent.width - 12
+                spacing: 5
+
+                Text {
+                    id: dish
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.dishEmoji
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: 16
+                }
+
+                Text {
+                    objectName: "customerWanted"
+                    width: parent.width - dish.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.wanted
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: "#E6EDF3"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                }
+            }
+        }
+
+        Item {
+            width: 1
+            height: 5
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(payText.height, statusText.height)
+
+            Text {
+                id: payText
+
+                objectName: "customerPay"
+                text: root.pay
+                textFormat: Text.PlainText
+                color: Theme.success
+                font.family: Theme.fontFamily
+                font.pixelSize: 9
+                font.weight: Font.DemiBold
+            }
+
+            Text {
+                id: statusText
+
+                objectName: "customerStatus"
+                x: payText.width + 6
+                width: parent.width - x
+                horizontalAlignment: Text.AlignRight
+                text: root.status
+                textFormat: Text.PlainText
+                elide: Text.ElideLeft
+                maximumLineCount: 1
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 9
+            }
+        }
+
+        Item {
+            width: 1
+            height: 3
+        }
+
+        // Patience: the green-to-red bar squeezed to what is left.
+        Rectangle {
+            width: parent.width
+            height: 3
+            radius: 2
+            color: Qt.rgba(0x8B / 255, 0x94 / 255, 0x9E / 255, 0x33 / 255)
+
+            Rectangle {
+                objectName: "patienceBar"
+                width: parent.width * Math.max(0, Math.min(1, root.patience))
+                height: parent.height
+                radius: parent.radius
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: Theme.success
+                    }
+                    GradientStop {
+                        position: 0.5
+                        color: Theme.warning
+                    }
+                    GradientStop {
+                        position: 1
+                        color: Theme.error
+                    }
+                }
+            }
+        }
+    }
+
+    // A ring that spreads from the press and fades.
+    Rectangle {
+        id: ripple
+
+        width: 0
+        height: width
+        radius: width / 2
+        opacity: 0
+        color: Qt.rgba(Theme.bright.r, Theme.bright.g, Theme.bright.b, 0.18)
+
+        ParallelAnimation {
+            id: spread
+
+            NumberAnimation {
+                target: ripple
+                property: "width"
+                from: 0
+                to: root.width * 2
+                duration: 200
+            }
+            NumberAnimation {
+                target: ripple
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 200
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "customerMouse"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onPressed: (press) => {
+            const centreX = press.x
+            const centreY = press.y
+            ripple.x = Qt.binding(() => centreX - ripple.width / 2)
+            ripple.y = Qt.binding(() => centreY - ripple.height / 2)
+            spread.restart()
+        }
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,65 @@
+#include "ui/kitchen/burner_list_model.h"
+
+#include "panels/theme.h"
+#include "ui/theme_colour.h"
+
+#include <QColor>
+#include <QString>
+
+namespace qm {
+
+namespace {
+
+// The box glows red for a burned dish, green for a good one, amber on the fire.
+QColor fillOf(const BurnerRow& row)
+{
+    if (row.idle) return themeColour("#0A0C0F", 0.4);
+    if (row.burned) return themeColour("#1C0E0E", 0xBF / 255.0);
+    if (row.success) return themeColour("#0E1C12", 0xBF / 255.0);
+    return themeColour("#120E08", 0xA6 / 255.0);
+}
+
+// A finished dish's edge stands out more than one still cooking.
+QColor borderOf(const BurnerRow& row)
+{
+    if (row.idle) return themeColour(theme::kHairline);
+    return themeColour(row.accentColour, row.done ? 0.5 : 0.22);
+}
+
+QColor textOf(const BurnerRow& row, std::string_view notDone)
+{
+    return row.done ? themeColour(row.accentColour) : themeColour(notDone);
+}
+
+} // namespace
+
+QHash<int, QByteArray> BurnerListModel::roleNames() const
+{
+    return {{TitleRole, "title"},       {IdleRole, "idle"},         {DishRole, "dish"},
+            {DoneRole, "done"},         {BurnedRole, "burned"},     {SuccessRole, "success"},
+            {ProgressRole, "progress"}, {FillRole, "fill"},         {BorderRole, "edge"},
+            {DishColourRole, "dishColour"}, {StatusRole, "status"}, {StatusColourRole, "statusColour"},
+            {ClickableRole, "clickable"}};
+}
+
+QVariant BurnerListModel::valueOf(const BurnerRow& row, int role) const
+{
+    switch (role) {
+    case TitleRole: return QString::fromStdString(row.title);
+    case IdleRole: return row.idle;
+    case DishRole: return row.idle ? QString{} : QString::fromStdString(row.emoji + " " + row.name);
+    case DoneRole: return row.done;
+    case BurnedRole: return row.burned;
+    case SuccessRole: return row.success;
+    case ProgressRole: return row.progress;
+    case FillRole: return fillOf(row);
+    case BorderRole: return borderOf(row);
+    case DishColourRole: return textOf(row, theme::kBright);
+    case StatusRole: return QString::fromStdString(row.status);
+    case StatusColourRole: return textOf(row, theme::kDim);
+    case ClickableRole: return row.click.clickable();
+    default: return {};
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,93 @@
+#include "ui/kitchen/kitchen_panel_model.h"
+
+#include "l10n/text_case.h"
+#include "panels/panel_action.h"
+#include "platform/random.h"
+#include "ui/assign_changed.h"
+
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+QString qtext(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+KitchenPanelModel::KitchenPanelModel(QObject* parent)
+    : QObject{parent}
+{
+}
+
+void KitchenPanelModel::setSession(GameSession* session)
+{
+    if (m_listener.session() == session) return;
+    m_listener.listen(session);
+    follow();
+    Q_EMIT sessionChanged();
+}
+
+void KitchenPanelModel::clickBurner(int row)
+{
+    // A copy: the claim rebuilds the rows it came from.
+    if (const BurnerRow* burner = m_burners.at(row)) perform(PanelAction{burner->click});
+}
+
+void KitchenPanelModel::clickCustomer(int row)
+{
+    if (const CustomerEntry* customer = m_customers.at(row)) perform(PanelAction{customer->card.click});
+}
+
+void KitchenPanelModel::perform(const PanelAction& action)
+{
+    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+}
+
+void KitchenPanelModel::follow()
+{
+    GameController* controller = m_listener.controller();
+    KitchenPanel panel;
+    if (controller != nullptr) {
+        CommandContext& ctx = controller->context();
+        // Settling a burner whose time is up draws whether the dish burned, as claiming would.
+        SystemRandom random;
+        panel = buildKitchenPanel(ctx.state, ctx.kitchenMode, ctx.clock(), random);
+    }
+    m_subtabs.showSubtabs(panel.subtabs);
+    const auto* counter = std::get_if<KitchenCounterView>(&panel.view);
+    bool changed = assignChanged(m_counter, counter != nullptr);
+    // The tab not shown is emptied, so its delegates go with it.
+    changed |= showCook(counter == nullptr ? std::get<KitchenCookView>(panel.view) : KitchenCookView{});
+    changed |= showCounter(counter != nullptr ? *counter : KitchenCounterView{});
+    if (changed) Q_EMIT textsChanged();
+}
+
+bool KitchenPanelModel::showCook(const KitchenCookView& cook)
+{
+    // Section titles in capitals in both languages, as every panel's.
+    bool changed = assignChanged(m_burnersTitle, qtext(uppered(cook.burnersSection.text)));
+    changed |= assignChanged(m_hint, qtext(cook.hint.text));
+    m_burners.show(cook.burners);
+    PanelList recipes;
+    if (!cook.recipes.empty()) recipes.emplace_back(cook.recipesSection);
+    recipes.insert(recipes.end(), cook.recipes.begin(), cook.recipes.end());
+    m_recipes.showList(recipes);
+    return changed;
+}
+
+bool KitchenPanelModel::showCounter(const KitchenCounterView& counter)
+{
+    bool changed = assignChanged(m_emptyStage, qtext(counter.emptyStage.value_or("")));
+    changed |= assignChanged(m_status, qtext(counter.status.text));
+    changed |= assignChanged(m_readyTitle, qtext(uppered(counter.readySection.text)));
+    changed |= assignChanged(m_pantryEmpty, qtext(counter.pantryEmpty ? counter.pantryEmpty->text : ""));
+    m_customers.showCards(counter.customers);
+    m_pantry.show(counter.pantry);
+    return changed;
+}
+
+} // namespace qm

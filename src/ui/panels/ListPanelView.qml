@@ -1,0 +1,36 @@
+import QtQuick
+import Quillmoss
+
+// A panel of sub-tabs over one scrolling list (the inventory has no
+// sub-tabs). What it shows and what a click does come from ListPanelModel.
+Item {
+    id: root
+
+    required property GameSession session
+    // "inv", "shop" or "tools".
+    property alias panel: model.panel
+
+    ListPanelModel {
+        id: model
+
+        session: root.session
+    }
+
+    PanelSubtabs {
+        id: subtabs
+
+        objectName: "subtabs"
+        width: root.width
+        height: visible ? implicitHeight : 0
+        visible: count > 0
+        model: model.subtabs
+    }
+
+    PanelList {
+        objectName: root.panel + "List"
+        y: subtabs.visible ? subtabs.height + 4 : 0
+        width: root.width
+        height: root.height - y
+        panelList: model.list
+    }
+}

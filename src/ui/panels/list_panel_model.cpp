@@ -1,0 +1,61 @@
+#include "ui/panels/list_panel_model.h"
+
+#include "panels/inv_panel.h"
+#include "panels/panel_action.h"
+#include "panels/shop_panel.h"
+#include "panels/tools_panel.h"
+#include "platform/random.h"
+
+namespace qm {
+
+namespace {
+
+TabbedPanel buildPanel(const QString& panel, CommandContext& ctx)
+{
+    if (panel == QLatin1String("shop")) return buildShopPanel(ctx.state, ctx.shopMode);
+    if (panel == QLatin1String("tools")) return buildToolsPanel(ctx.state, ctx.toolsMode);
+    if (panel == QLatin1String("inv")) {
+        // Looking at the quest may roll one that came due, as typing "quest" would.
+        SystemRandom random;
+        return TabbedPanel{{}, buildInvPanel(ctx.state, ctx.clock(), random)};
+    }
+    return {};
+}
+
+} // namespace
+
+ListPanelModel::ListPanelModel(QObject* parent)
+    : QObject{parent}
+{
+}
+
+void ListPanelModel::setSession(GameSession* session)
+{
+    if (m_listener.session() == session) return;
+    m_listener.listen(session);
+    follow();
+    Q_EMIT sessionChanged();
+}
+
+void ListPanelModel::setPanel(const QString& panel)
+{
+    if (m_panel == panel) return;
+    m_panel = panel;
+    follow();
+    Q_EMIT panelChanged();
+}
+
+void ListPanelModel::perform(const PanelAction& action)
+{
+    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+}
+
+void ListPanelModel::follow()
+{
+    GameController* controller = m_listener.controller();
+    const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, controller->context()) : TabbedPanel{};
+    m_subtabs.showSubtabs(shown.subtabs);
+    m_list.showList(shown.list);
+}
+
+} // namespace qm

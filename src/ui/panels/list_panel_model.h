@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/game_session.h"
+#include "ui/panels/panel_list_model.h"
+#include "ui/panels/subtab_list_model.h"
+#include "ui/session_listener.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace qm {
+
+// A panel drawn as sub-tabs over one scrolling list: the inventory ("inv", no
+// sub-tabs), the seed shop ("shop") or the tools desk ("tools"). Rebuilt at
+// every notification of the game and handed on as changes only; clicks go
+// back to the controller.
+class ListPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
+    Q_PROPERTY(qm::SubtabListModel* subtabs READ subtabs CONSTANT)
+    Q_PROPERTY(qm::PanelListModel* list READ list CONSTANT)
+
+public:
+    explicit ListPanelModel(QObject* parent = nullptr);
+
+    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
+    void setSession(GameSession* session);
+
+    [[nodiscard]] QString panel() const { return m_panel; }
+    void setPanel(const QString& panel);
+
+    [[nodiscard]] SubtabListModel* subtabs() { return &m_subtabs; }
+    [[nodiscard]] PanelListModel* list() { return &m_list; }
+
+Q_SIGNALS:
+    void sessionChanged();
+    void panelChanged();
+
+private:
+    void follow();
+    void perform(const PanelAction& action);
+
+    QString m_panel{};
+    SubtabListModel m_subtabs{[this](const PanelAction& action) { perform(action); }};
+    PanelListModel m_list{[this](const PanelAction& action) { perform(action); }};
+    // Last, so it lets go of the game before the lists it fills are gone.
+    SessionListener m_listener{[this] { follow(); }};
+};
+
+} // namespace qm

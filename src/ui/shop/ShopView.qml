@@ -1,0 +1,7 @@
+import QtQuick
+import Quillmoss
+
+// The seed shop: buy seeds, sell crops.
+ListPanelView {
+    panel: "shop"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Quillmoss
+
+// The tools desk: buy tools, scrap them, buy upgrade tiers.
+ListPanelView {
+    panel: "tools"
+}
