@@ -281,14 +281,14 @@ INSTANTIATE_TEST_SUITE_P(GardenView, GridPlacementTest,
                                            GridPlacement{"FourRows", 32, 145, true}),
                          [](const ::testing::TestParamInfo<GridPlacement>& info) { return info.param.name; });
 
-// The hover tip of a named item once it has opened, or none.
+// The hover tip of a named item once its bubble shows, or none.
 QObject* openedTipOf(const QQuickItem* owner)
 {
     QObject* opened = nullptr;
     const bool shown = QTest::qWaitFor(
         [&] {
-            for (QObject* child : owner->findChildren<QObject*>()) {
-                if (child->inherits("QQuickToolTip") && child->property("opened").toBool()) opened = child;
+            for (QObject* child : owner->findChildren<QObject*>(QStringLiteral("gameToolTip"))) {
+                if (child->property("shown").toBool()) opened = child;
             }
             return opened != nullptr;
         },
@@ -299,10 +299,9 @@ QObject* openedTipOf(const QQuickItem* owner)
 // Where a tip is drawn, in window coordinates.
 QRectF tipBox(const QObject* tip)
 {
-    const auto* background = tip->property("background").value<QQuickItem*>();
-    const QQuickItem* frame = background != nullptr ? background->parentItem() : nullptr;
-    if (frame == nullptr) return {};
-    return frame->mapRectToScene(QRectF{0, 0, frame->width(), frame->height()});
+    const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+    if (bubble == nullptr) return {};
+    return bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
 }
 
 TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)

@@ -273,6 +273,38 @@ TEST_F(ShellTest, Zoomed_TheCanvasIsStretchedEvenlyOverTheWindow)
     EXPECT_EQ(QColor{image.pixel(1, 1)}, QColor{"#0F1216"});
 }
 
+// The expand button's tip does not fit above the window's top edge: it shows
+// below the button, inside the window, as large as the zoom makes everything.
+TEST_F(ShellTest, ExpandButtonTip_ShowsBelowTheButtonInsideTheWindow_AtEveryZoom)
+{
+    for (const double zoom : {1.0, 1.5}) {
+        SCOPED_TRACE(zoom);
+        m_view->resize(static_cast<int>(520 * zoom), static_cast<int>(540 * zoom));
+        settle();
+        QQuickItem* button = item(QStringLiteral("expandButton"));
+        QTest::mouseMove(m_view.get(), centreOf(button));
+        QObject* tip = button->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
+        EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Expand/Collapse (Ctrl+Shift+E)"));
+
+        const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+        ASSERT_NE(bubble, nullptr);
+        const QRectF drawn = bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+        const QRectF owner = button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
+        EXPECT_GT(drawn.top(), owner.bottom());
+        EXPECT_GE(drawn.left(), 0);
+        EXPECT_LE(drawn.right(), m_view->width());
+        EXPECT_NEAR(drawn.width(), bubble->width() * zoom, 0.01);
+        EXPECT_EQ(bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"))->property("text"), tip->property("text"));
+
+        // Leaving the button takes the tip away at once.
+        QTest::mouseMove(m_view.get(), centreOf(item(QStringLiteral("titlePrompt"))));
+        settle();
+        EXPECT_FALSE(tip->property("shown").toBool());
+    }
+}
+
 } // namespace
 } // namespace qm::test
 
