@@ -166,7 +166,6 @@ TEST_F(GardenPanelTest, Grid_EveryKindOfPlot_NumberIsIndexPlusOneAndClickNamesTh
         EXPECT_EQ(cell.kind, state.slots[i].type);
         EXPECT_EQ(cell.numberColour, cell.kind == SlotType::obstacle ? "#8B6914" : "#3D444D") << "plot " << i + 1;
         EXPECT_EQ(cell.click, (PanelAction{{panel_step::ClickSlot{index}}}));
-        EXPECT_EQ(cell.tip, tipAt(index));
     }
 }
 
@@ -336,9 +335,10 @@ TEST_F(GardenPanelTest, Cell_GrowingFertilisedBesideCompanionAndHive_ShowsTimeLe
 
     EXPECT_EQ(cell.emoji, "🥕");
     EXPECT_EQ(cell.meta, "30s✦🤝🐝");
+    EXPECT_EQ(cell.metaTags, "✦🤝🐝");
     EXPECT_EQ(cell.bar, (PlotBar{.progress = 0.5, .colour = "#A371F7"}));
     EXPECT_EQ(cell.decoration.border, "#6E7882");
-    EXPECT_EQ(cell.tip, std::string{"slot 10\n🥕 Carrot\n"} + loamFresh + "\n" + carrotBlurb +
+    EXPECT_EQ(tipAt(9), std::string{"slot 10\n🥕 Carrot\n"} + loamFresh + "\n" + carrotBlurb +
                             "\ngrowing 50% · 30s left\nclick to water\n"
                             "water 1/4 · fertilizer ✦ · companion 🤝 · bees 🐝");
 }

@@ -218,14 +218,13 @@ void fillObstacleCell(PlotCell& cell, const PlotSlot& slot)
     cell.decoration = obstacleDecoration();
 }
 
-std::string growingMeta(const GameState& state, std::int64_t index, std::int64_t now)
+std::string growingTags(const GameState& state, std::int64_t index)
 {
-    const PlotSlot& slot = state.slots[static_cast<std::size_t>(index)];
-    std::string meta = growLeft(state, index, now);
-    if (slot.fert) meta += "✦";
-    if (hasCompanion(state, index)) meta += "🤝";
-    if (hasHiveNeighbor(state, index)) meta += "🐝";
-    return meta;
+    std::string tags;
+    if (state.slots[static_cast<std::size_t>(index)].fert) tags += "✦";
+    if (hasCompanion(state, index)) tags += "🤝";
+    if (hasHiveNeighbor(state, index)) tags += "🐝";
+    return tags;
 }
 
 void fillPlantCell(PlotCell& cell, const GameState& state, std::int64_t index, std::int64_t now)
@@ -243,14 +242,14 @@ void fillPlantCell(PlotCell& cell, const GameState& state, std::int64_t index, s
     } else if (crop.pestsActive) {
         cell.meta = L10n::m()("plot_meta_spray");
     } else {
-        cell.meta = growingMeta(state, index, now);
+        cell.metaTags = growingTags(state, index);
+        cell.meta = growLeft(state, index, now) + cell.metaTags;
     }
     cell.metaColour = "#484F58";
     cell.decoration = soilDecoration(slot, crop.ready, crop.pestsActive);
 }
 
-PlotCell plotCell(const GameState& state, std::int64_t index, std::int64_t now,
-                  const std::optional<std::string>& selectedSeed)
+PlotCell plotCell(const GameState& state, std::int64_t index, std::int64_t now)
 {
     const PlotSlot& slot = state.slots[static_cast<std::size_t>(index)];
     PlotCell cell{.index = index, .number = std::to_string(index + 1), .kind = slot.type};
@@ -259,7 +258,6 @@ PlotCell plotCell(const GameState& state, std::int64_t index, std::int64_t now,
     case SlotType::obstacle: fillObstacleCell(cell, slot); break;
     case SlotType::plant: fillPlantCell(cell, state, index, now); break;
     }
-    cell.tip = plotTip(state, index, now, selectedSeed);
     cell.click = PanelAction{{panel_step::ClickSlot{index}}};
     return cell;
 }
@@ -429,7 +427,7 @@ GardenPanel buildGardenPanel(const GameState& state, const std::optional<std::st
     panel.extraRow = extraRowOwned(state);
     const auto plotCount = static_cast<std::int64_t>(state.slots.size());
     for (std::int64_t index = 0; index < plotCount; ++index) {
-        panel.plots.push_back(plotCell(state, index, now, selectedSeed));
+        panel.plots.push_back(plotCell(state, index, now));
     }
     return panel;
 }

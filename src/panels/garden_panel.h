@@ -83,12 +83,14 @@ struct PlotCell {
     std::optional<PlotBar> bar{};
     // The short line under the emoji; empty when there is none.
     std::string meta{};
+    // The emoji tags that end the meta of a growing plot ("✦🤝🐝"), also given
+    // apart: they stay while the time before them ticks.
+    std::string metaTags{};
     std::string metaColour{};
     PlotDecoration decoration{};
     // Empty plots only: the soil drawn faintly behind the plot, and its mood.
     std::string soilEmoji{};
     std::optional<MoodPip> pip{};
-    std::string tip{};
     PanelAction click{};
 
     bool operator==(const PlotCell&) const = default;
@@ -118,6 +120,7 @@ struct GardenPanel {
                                            const std::optional<std::string>& selectedSeed);
 
 // The hover text of one plot, one line per fact; empty for an index outside the field.
+// Not part of the panel: a screen asks for it only for the plot under the pointer.
 [[nodiscard]] std::string plotTip(const GameState& state, std::int64_t index, std::int64_t now,
                                   const std::optional<std::string>& selectedSeed);
 

@@ -1,5 +1,5 @@
 // The garden panel's lists follow the game in place: a beat of the world
-// clock moves only times, bars and tips; the extra row and seeds coming and
+// clock moves only times and bars; the extra row and seeds coming and
 // going are inserts and removals where they happen; delegates live on.
 #include "garden/garden_view_fixture.h"
 #include "support/list_signals.h"
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(GardenRowsTest, ABeatOfTheClock_MovesOnlyTheGrowingPlotsTimeBarAndTip)
+TEST_F(GardenRowsTest, ABeatOfTheClock_MovesOnlyTheGrowingPlotsTimeAndBar)
 {
     GameState state = field();
     state.inventory.stock.set("carrot", 2);
@@ -41,7 +41,7 @@ TEST_F(GardenRowsTest, ABeatOfTheClock_MovesOnlyTheGrowingPlotsTimeBarAndTip)
     EXPECT_FALSE(plots.reshaped());
     EXPECT_TRUE(plots.inserted.isEmpty());
     EXPECT_TRUE(plots.removed.isEmpty());
-    const std::map<int, std::set<std::string>> expected{{0, {"meta", "progress", "tip"}}};
+    const std::map<int, std::set<std::string>> expected{{0, {"meta", "progress"}}};
     EXPECT_EQ(plots.changedRoles(*panel()->plots()), expected);
     EXPECT_EQ(plotDelegates(24), before);
     EXPECT_GT(findItem(before[0], "bar")->width(), barBefore);

@@ -325,6 +325,48 @@ TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
     EXPECT_NEAR(tipBox(tip).bottom(), cellBox.center().y() - 18, 0.5);
 }
 
+TEST_F(GardenViewTest, HoverOnAGrowingPlot_TipFollowsTheClock_AndGoesWhenThePointerLeaves)
+{
+    GameState state = field();
+    state.slots[0] = plantPlot("carrot", gardenNow);
+    play(state);
+    show();
+
+    QTest::mouseMove(m_scene.get(), centreOf("plot-1"));
+    const QObject* tip = openedTipOf(item("plot-1"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->property("text").toString().contains(QStringLiteral("growing 0% · 1m40s left")));
+
+    tick();
+    EXPECT_TRUE(tip->property("text").toString().contains(QStringLiteral("growing 1% · 1m39s left")));
+
+    // On to an empty plot: its own tip, and the first one is gone.
+    QTest::mouseMove(m_scene.get(), centreOf("plot-2"));
+    settle();
+    EXPECT_FALSE(tip->property("shown").toBool());
+    const QObject* next = openedTipOf(item("plot-2"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->property("text").toString().startsWith(QStringLiteral("slot 2\nempty plot\n")));
+    EXPECT_EQ(panel()->plotTip(), next->property("text").toString());
+}
+
+TEST_F(GardenViewTest, GrowingPlotWithTags_DrawsTheTimeAndTheEmojiTagsApart)
+{
+    GameState state = field();
+    state.slots[0] = plantPlot("carrot", gardenNow);
+    state.slots[0].fert = true;
+    state.slots[1] = plantPlot("carrot", gardenNow);
+    play(state);
+    show();
+
+    const QString fertilised = findItem(item("plot-1"), QStringLiteral("meta"))->property("text").toString();
+    EXPECT_TRUE(fertilised.endsWith(QLatin1Char('s'))) << fertilised.toStdString();
+    EXPECT_EQ(findItem(item("plot-1"), QStringLiteral("metaTags"))->property("text").toString(), QStringLiteral("✦"));
+    EXPECT_TRUE(findItem(item("plot-1"), QStringLiteral("metaTags"))->isVisible());
+    EXPECT_EQ(findItem(item("plot-2"), QStringLiteral("meta"))->property("text").toString(), QStringLiteral("1m40s"));
+    EXPECT_FALSE(findItem(item("plot-2"), QStringLiteral("metaTags"))->isVisible());
+}
+
 TEST_F(GardenViewTest, HoverOnASeed_ShowsItsThreeLineTip)
 {
     GameState state = field();

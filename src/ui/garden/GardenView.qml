@@ -171,6 +171,15 @@ Item {
         }
     }
 
+    // The short line under a plot's emoji.
+    component MetaText: Text {
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 6
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 6
+    }
+
     component PlotGrid: Grid {
         id: grid
 
@@ -202,6 +211,7 @@ Item {
         required property double progress
         required property color barColour
         required property string meta
+        required property string metaTags
         required property color metaColour
         required property color borderColour
         required property string fill
@@ -212,7 +222,6 @@ Item {
         required property bool hasPip
         required property color pipColour
         required property bool pipRing
-        required property string tip
         property GardenPanelModel panel
         readonly property real emojiSize: 13
 
@@ -347,21 +356,36 @@ Item {
                 }
             }
 
-            Text {
+            // The time and the emoji tags after it are two texts: a beat of
+            // the clock lays out and draws the digits again, not the emoji.
+            Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, cell.width)
-                visible: cell.meta !== ""
+                width: Math.min(metaLine.implicitWidth, cell.width)
+                height: metaLine.implicitHeight
+                visible: cell.meta !== "" || cell.metaTags !== ""
                 clip: true
-                text: cell.meta
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                color: cell.metaColour
-                font.family: Theme.fontFamily
-                font.pixelSize: 6
-                lineHeightMode: Text.FixedHeight
-                lineHeight: 6
+
+                Row {
+                    id: metaLine
+
+                    x: (parent.width - implicitWidth) / 2
+
+                    MetaText {
+                        objectName: "meta"
+                        text: cell.meta
+                        color: cell.metaColour
+                    }
+
+                    MetaText {
+                        objectName: "metaTags"
+                        visible: cell.metaTags !== ""
+                        text: cell.metaTags
+                        color: cell.metaColour
+                    }
+                }
             }
         }
+
 
         MouseArea {
             id: plotMouse
@@ -369,6 +393,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: cell.panel.clickPlot(cell.index)
+            // Only the plot under the pointer has its tip written.
+            onContainsMouseChanged: cell.panel.hoverPlot(cell.index, containsMouse)
         }
 
         // Above the cell, its bottom 18 units over the cell's middle.
@@ -376,8 +402,7 @@ Item {
             y: cell.height / 2 - 18 - height
             delay: Theme.plotTipDelayMs
             visible: plotMouse.containsMouse
-            // Laid out only while it can show: most tips change every second.
-            text: plotMouse.containsMouse ? cell.tip : ""
+            text: plotMouse.containsMouse ? cell.panel.plotTip : ""
         }
     }
 }

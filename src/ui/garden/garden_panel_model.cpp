@@ -32,6 +32,26 @@ void GardenPanelModel::clickPlot(int row)
     if (const PlotCell* plot = m_plots.at(row)) perform(PanelAction{plot->click});
 }
 
+void GardenPanelModel::hoverPlot(int row, bool inside)
+{
+    if (inside) {
+        m_hoveredPlot = row;
+    } else if (m_hoveredPlot == row) {
+        m_hoveredPlot = -1;
+    }
+    followPlotTip();
+}
+
+void GardenPanelModel::followPlotTip()
+{
+    QString tip;
+    if (GameController* controller = m_listener.controller(); controller != nullptr && m_hoveredPlot >= 0) {
+        const CommandContext& ctx = controller->context();
+        tip = QString::fromStdString(qm::plotTip(ctx.state, m_hoveredPlot, ctx.clock(), ctx.selectedSeed));
+    }
+    if (assignChanged(m_plotTip, std::move(tip))) Q_EMIT plotTipChanged();
+}
+
 void GardenPanelModel::perform(const PanelAction& action)
 {
     if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
@@ -53,6 +73,7 @@ void GardenPanelModel::follow()
     if (assignChanged(m_extraRow, panel.extraRow)) Q_EMIT extraRowChanged();
     m_seeds.show(std::move(panel.seeds));
     m_plots.show(std::move(panel.plots));
+    followPlotTip();
 }
 
 } // namespace qm

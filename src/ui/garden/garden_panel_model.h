@@ -25,6 +25,8 @@ class GardenPanelModel : public QObject {
     Q_PROPERTY(bool extraRow READ extraRow NOTIFY extraRowChanged)
     Q_PROPERTY(qm::SeedListModel* seeds READ seeds CONSTANT)
     Q_PROPERTY(qm::PlotListModel* plots READ plots CONSTANT)
+    // The tip of the plot under the pointer, kept up to date; empty when none is.
+    Q_PROPERTY(QString plotTip READ plotTip NOTIFY plotTipChanged)
 
 public:
     explicit GardenPanelModel(QObject* parent = nullptr);
@@ -38,9 +40,13 @@ public:
     [[nodiscard]] bool extraRow() const { return m_extraRow; }
     [[nodiscard]] SeedListModel* seeds() { return &m_seeds; }
     [[nodiscard]] PlotListModel* plots() { return &m_plots; }
+    [[nodiscard]] QString plotTip() const { return m_plotTip; }
 
     Q_INVOKABLE void clickSeed(int row);
     Q_INVOKABLE void clickPlot(int row);
+    // The pointer came onto (inside) or left plot `row`. Only that plot's tip
+    // is written, at each notification while it stays.
+    Q_INVOKABLE void hoverPlot(int row, bool inside);
 
 Q_SIGNALS:
     void sessionChanged();
@@ -48,10 +54,12 @@ Q_SIGNALS:
     void emptyStockChanged();
     void rowsChanged();
     void extraRowChanged();
+    void plotTipChanged();
 
 private:
     void follow();
     void perform(const PanelAction& action);
+    void followPlotTip();
 
     SeedListModel m_seeds{};
     PlotListModel m_plots{};
@@ -59,6 +67,8 @@ private:
     QString m_emptyStock{};
     int m_rows{0};
     bool m_extraRow{false};
+    int m_hoveredPlot{-1};
+    QString m_plotTip{};
     // Last, so it lets go of the game before the rows it fills are gone.
     SessionListener m_listener{[this] { follow(); }};
 };

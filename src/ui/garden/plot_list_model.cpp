@@ -50,7 +50,9 @@ QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
     case HasBarRole: return plot.bar.has_value();
     case ProgressRole: return plot.bar ? plot.bar->progress : 0.0;
     case BarColourRole: return plot.bar ? colourOf(plot.bar->colour) : QColor{};
-    case MetaRole: return QString::fromStdString(plot.meta);
+    // The meta without the tags that end it.
+    case MetaRole: return QString::fromStdString(plot.meta.substr(0, plot.meta.size() - plot.metaTags.size()));
+    case MetaTagsRole: return QString::fromStdString(plot.metaTags);
     case MetaColourRole: return plot.meta.empty() ? QColor{} : colourOf(plot.metaColour);
     case BorderColourRole: return colourOf(look.border, look.borderOpacity);
     case FillRole: return fillName(look.fill);
@@ -61,7 +63,6 @@ QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
     case HasPipRole: return plot.pip.has_value();
     case PipColourRole: return plot.pip ? colourOf(plot.pip->fill, plot.pip->opacity) : QColor{};
     case PipRingRole: return plot.pip && plot.pip->ring;
-    case TipRole: return QString::fromStdString(plot.tip);
     default: return {};
     }
 }
@@ -78,6 +79,7 @@ QHash<int, QByteArray> PlotListModel::roleNames() const
         {ProgressRole, "progress"},
         {BarColourRole, "barColour"},
         {MetaRole, "meta"},
+        {MetaTagsRole, "metaTags"},
         {MetaColourRole, "metaColour"},
         {BorderColourRole, "borderColour"},
         {FillRole, "fill"},
@@ -88,7 +90,6 @@ QHash<int, QByteArray> PlotListModel::roleNames() const
         {HasPipRole, "hasPip"},
         {PipColourRole, "pipColour"},
         {PipRingRole, "pipRing"},
-        {TipRole, "tip"},
     };
 }
 

@@ -10,8 +10,9 @@
 namespace qm {
 
 // The plots of the field in index order, as the grid draws them. A beat of
-// the world clock signals only the times, bars and tips that moved; the extra
-// row adds its plots at the end.
+// the world clock signals only the times and bars that moved; the extra row
+// adds its plots at the end. A plot's emoji tags are a role of their own, so
+// the time before them is the only text that changes.
 class PlotListModel : public RowListModel<PlotCell> {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +29,7 @@ public:
         ProgressRole,
         BarColourRole,
         MetaRole,
+        MetaTagsRole,
         MetaColourRole,
         BorderColourRole,
         FillRole,
@@ -38,7 +40,6 @@ public:
         HasPipRole,
         PipColourRole,
         PipRingRole,
-        TipRole,
     };
     Q_ENUM(Role)
 
