@@ -70,7 +70,7 @@ GameBoot GameController::boot(BootPorts ports)
     CommandContext ctx = bootCommandContext(*opened.store, ports.platformLanguage, ports.clock, *random);
 
     std::unique_ptr<GameController> controller{
-        new GameController{std::move(ports), std::move(opened.store), std::move(ctx), opened.unkept}};
+        new GameController{std::move(ports), std::move(random), std::move(opened.store), std::move(ctx), opened.unkept}};
     controller->installHooks();
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
@@ -81,9 +81,10 @@ GameBoot GameController::boot(BootPorts ports)
     return GameBoot{std::move(controller), opening, std::nullopt};
 }
 
-GameController::GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx,
-                               SaveOutcome unkept)
+GameController::GameController(BootPorts ports, std::unique_ptr<Random> random, std::unique_ptr<PersistStore> store,
+                               CommandContext ctx, SaveOutcome unkept)
     : m_ports{std::move(ports)}
+    , m_random{std::move(random)}
     , m_store{std::move(store)}
     , m_unkept{unkept}
     , m_ctx{std::move(ctx)}
@@ -119,8 +120,7 @@ void GameController::logBootLines()
     m_ctx.log.log(L10n::m()("boot_online"), "system");
 
     const WeatherDef& weather = weatherInfo(state, now);
-    std::unique_ptr<Random> random = m_ports.makeRandom();
-    const std::optional<QuestState> quest = ensureQuest(state, now, *random);
+    const std::optional<QuestState> quest = ensureQuest(state, now, *m_random);
     relocalizeQuest(state);
     if (quest) {
         m_ctx.log.log(L10n::m()("boot_status", {{"emoji", weather.emoji},
@@ -292,8 +292,7 @@ void GameController::toggleExpanded()
 
 void GameController::tick()
 {
-    std::unique_ptr<Random> random = m_ports.makeRandom();
-    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *random);
+    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *m_random);
     if (!lines.empty()) {
         for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
         static_cast<void>(m_store->saveGameState(m_ctx.state));
@@ -315,8 +314,7 @@ std::vector<StatusSpan> GameController::statusChipSpans()
     GameState& state = m_ctx.state;
     const std::int64_t now = m_ctx.clock();
     ensureKitchen(state, now);
-    std::unique_ptr<Random> random = m_ports.makeRandom();
-    ensureQuest(state, now, *random);
+    ensureQuest(state, now, *m_random);
 
     std::vector<StatusSpan> spans;
     const auto plain = [&spans](std::string text) { spans.push_back({std::move(text), kStatusColour, false}); };

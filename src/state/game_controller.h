@@ -33,7 +33,8 @@ struct BootPorts {
     std::string platformLanguage{};
     std::string websiteUrl{kWebsiteUrl};
     bool checkForUpdate{true};
-    // A fresh generator for every action that needs chance.
+    // Makes the session's one generator at boot; the world tick, quests and the
+    // status line draw from it rather than seeding a new one each second.
     std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};
 };
 
@@ -115,7 +116,8 @@ private:
     // Shared with posted work so that work arriving after the controller is gone does nothing.
     struct Lifetime {};
 
-    GameController(BootPorts ports, std::unique_ptr<PersistStore> store, CommandContext ctx, SaveOutcome unkept);
+    GameController(BootPorts ports, std::unique_ptr<Random> random, std::unique_ptr<PersistStore> store,
+                   CommandContext ctx, SaveOutcome unkept);
 
     void installHooks();
     void logBootLines();
@@ -124,6 +126,7 @@ private:
     void notify();
 
     BootPorts m_ports;
+    std::unique_ptr<Random> m_random;
     std::unique_ptr<PersistStore> m_store;
     // Why nothing of this run reaches the disk, when the save folder cannot be written.
     SaveOutcome m_unkept;
