@@ -205,22 +205,20 @@ TEST_F(InvViewTest, HoveringARow_ShowsItsTipAfterTheThemesDelay_AndNoTipWhereThe
         if (row == nullptr) return nullptr;
         QTest::mouseMove(m_scene.get(), centreOf(*row));
         settle();
-        for (QObject* child : row->parentItem()->findChildren<QObject*>()) {
-            if (child->inherits("QQuickToolTip")) return child;
-        }
-        return nullptr;
+        return row->parentItem()->findChild<QObject*>(QStringLiteral("gameToolTip"));
     };
 
     // Nothing shows for a row without a tip, however long the mouse rests on it.
     QObject* none = tipOver("balance · lv 1");
     ASSERT_NE(none, nullptr);
     QTest::qWait(3 * 350);
-    EXPECT_FALSE(none->property("visible").toBool());
+    EXPECT_FALSE(none->property("shown").toBool());
 
     QObject* tip = tipOver("Clover tea");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->property("delay").toInt(), 350);
-    EXPECT_TRUE(QTest::qWaitFor([tip] { return tip->property("visible").toBool(); }, 10'000));
+    EXPECT_FALSE(tip->property("shown").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 10'000));
     EXPECT_EQ(tip->property("text").toString().toStdString(), "click: kitchen counter");
 }
 

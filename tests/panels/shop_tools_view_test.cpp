@@ -3,6 +3,7 @@
 // their tables carried out by the controller, and the colours that carry
 // meaning read back from the drawn window.
 #include "panels/panel_scene_fixture.h"
+#include "support/kitchen_fixture.h"
 #include "support/painted_colour.h"
 
 #include <QColor>
@@ -86,6 +87,52 @@ TEST_F(PanelSceneTest, ToolsBuyAndUpgrades_NewGame_LocksSayWhatOpensThem)
                                         "🐝 Hive [🔒 lv17] —",
                                         "🧺 Yield skill [🔒 lv19] —",
                                     }));
+}
+
+TEST_F(PanelSceneTest, FurtherIntoTheGame_LevelOpensCrops_UpgradesShowTheirNextTierOrTheirTop)
+{
+    GameState state = farm(5'000);
+    setKitchenLevel(state, 10);
+    state.inventory.items = Bag{{"watercan", 3}};
+    state.upgrades = Bag{{"cookskill", 1}, {"weathercal", 3}, {"loyalcard", 1}, {"hive", 1}};
+    play(state);
+    show("shop");
+    const std::vector<DrawnBlock> crops = blocksIn("shopList");
+    ASSERT_GE(crops.size(), 13U);
+    EXPECT_EQ(crops[11].line, "🍆 Eggplant [(×0)] 42$");
+    EXPECT_DOUBLE_EQ(crops[11].opacity, 1.0);
+    EXPECT_EQ(crops[12].line, "🍓 Strawberry [🔒 lv12] —");
+
+    show("tools");
+    // The regulars card takes its share off every tool, the hive now on sale too.
+    EXPECT_EQ(linesIn("toolsList"), (std::vector<std::string>{
+                                        "💧 Water charge [(×3)] 2$",
+                                        "🧴 Fertilizer [(×0)] 12$",
+                                        "🧪 Pesticide [(×0)] 8$",
+                                        "💣 Blast charge [(×0)] 58$",
+                                        "🐝 Hive [(×0)] 873$",
+                                    }));
+    clickSubtab("upgrades");
+    struct Expected {
+        std::string line;
+        QColor valueColour;
+    };
+    const std::vector<Expected> expected{
+        {"🌾 Harvest skill [unlock T1] 310$", kPrice},
+        {"👩‍🍳 Cooking skill [upgrade → T2] 155$", kPrice},
+        {"📅 Weather calendar [max T3] almost always right", kGain},
+        {"💳 Regulars card [max T1] tools −10%", kGain},
+        {"📐 Extra row [🔒 lv14] —", QColor{"#484F58"}},
+        {"🐝 Hive [🔒 lv27] —", QColor{"#484F58"}},
+        {"🧺 Yield skill [🔒 lv19] —", QColor{"#484F58"}},
+    };
+    const std::vector<DrawnBlock> upgrades = blocksIn("toolsList");
+    ASSERT_EQ(upgrades.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].line);
+        EXPECT_EQ(upgrades[i + 1].line, expected[i].line);
+        EXPECT_EQ(upgrades[i + 1].valueColour, expected[i].valueColour);
+    }
 }
 
 // What one click on a row did: the command run (echoed and kept in the

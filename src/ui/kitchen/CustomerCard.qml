@@ -168,7 +168,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 text: root.status
                 textFormat: Text.PlainText
-                elide: Text.ElideLeft
+                elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.text
                 font.family: Theme.fontFamily
