@@ -8,7 +8,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMetaObject>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdlib>
@@ -46,8 +48,22 @@ std::optional<QString> grabTarget(const QStringList& arguments)
     return arguments.at(at + 1);
 }
 
-void grabWhenDrawn(QQuickWindow& window, const QString& file)
+// "--grab-typing LINE", as often as wanted: lines typed into the window, in
+// order, before the picture is taken (to show another panel, say).
+QStringList grabTyping(const QStringList& arguments)
 {
+    QStringList lines;
+    for (qsizetype at = 0; at + 1 < arguments.size(); ++at) {
+        if (arguments.at(at) == QLatin1String("--grab-typing")) lines.append(arguments.at(++at));
+    }
+    return lines;
+}
+
+void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, const QStringList& typing)
+{
+    for (const QString& line : typing) {
+        QMetaObject::invokeMethod(&session, "runCommand", Q_ARG(QString, line));
+    }
     // Time for the fonts and the deferred placements; grabbing draws the frame itself.
     QTimer::singleShot(800, &window, [&window, file] {
         if (!window.grabWindow().save(file)) std::cerr << "quillmoss: could not write " << file.toStdString() << "\n";
@@ -73,7 +89,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     window.placeAtStart();
-    if (const std::optional<QString> file = grabTarget(QGuiApplication::arguments())) grabWhenDrawn(window, *file);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (const std::optional<QString> file = grabTarget(arguments)) {
+        grabWhenDrawn(window, *launch.game->session(), *file, grabTyping(arguments));
+    }
 
     const int code = QGuiApplication::exec();
     // The game goes before the window, waiting for its last save.
