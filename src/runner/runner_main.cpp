@@ -78,6 +78,8 @@ int main(int argc, char** argv)
     chooseBackends();
     QGuiApplication application{argc, argv};
     QGuiApplication::setApplicationName(QStringLiteral("Quillmoss"));
+    // The installed desktop entry's name: Wayland shells match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmoss.Quillmoss"));
     const qm::QuitSignals quitSignals;
 
     qm::MainOverlayWindow window;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the built tree into a scratch prefix, then checks what landed there:
+# the desktop entry and the AppStream metadata pass their validators, the icon
+# is where the entry names it, and the installed programs start from the
+# prefix (the window program finds its App library there, not in the build).
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/prefix"
+fail() { echo "install test: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.quillmoss.Quillmoss
+for file in bin/quillmoss bin/quillmoss-term \
+    share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
+    [ -e "$prefix/$file" ] || fail "missing $file"
+done
+ls "$prefix"/lib*/libquillmoss_app.so >/dev/null 2>&1 || fail "missing the App library"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo not valid"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry does not name the icon"
+grep -qx "Exec=$prefix/bin/quillmoss" "$prefix/share/applications/$id.desktop" || fail "the entry does not start the installed quillmoss"
+
+# The App library comes from the prefix, even with the build tree gone from the search.
+library="$(ldd "$prefix/bin/quillmoss" | awk '/libquillmoss_app/ {print $3}')"
+case "$library" in
+"$prefix"/*) ;;
+*) fail "quillmoss loads its App library from '$library'" ;;
+esac
+
+# Both installed programs play: the terminal edition answers a command, the
+# window draws its first frame offscreen and saves on the way out.
+home="$scratch/home"
+mkdir -p "$home"
+printf 'plant grass\n' | HOME="$home" "$prefix/bin/quillmoss-term" >"$scratch/term.out" 2>&1 ||
+    fail "quillmoss-term: $(tail -n 5 "$scratch/term.out")"
+grep -q "planted" "$scratch/term.out" || fail "quillmoss-term did not plant: $(tail -n 5 "$scratch/term.out")"
+HOME="$home" QT_QPA_PLATFORM=offscreen "$prefix/bin/quillmoss" --grab "$scratch/window.png" >"$scratch/window.out" 2>&1 ||
+    fail "quillmoss: $(tail -n 5 "$scratch/window.out")"
+[ -s "$scratch/window.png" ] || fail "quillmoss drew no window"
+echo "install test: ok ($prefix)"
