@@ -25,6 +25,11 @@ Item {
     objectName: "burner-" + index
     implicitHeight: 28 + 3
 
+    // A burner whose dish is done is a button (claim); one still cooking only reads.
+    Accessible.role: root.clickable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: [root.title, root.dish, root.status].filter((part) => part !== "").join(", ")
+    Accessible.onPressAction: if (root.clickable) root.clicked()
+
     Rectangle {
         id: box
 

@@ -38,6 +38,8 @@ Rectangle {
         id: quiet
 
         objectName: "emptyStage"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: 12
         width: root.width - 24
         anchors.verticalCenter: parent.verticalCenter

@@ -23,6 +23,9 @@ Rectangle {
     signal clicked()
 
     objectName: "customer-" + index
+    Accessible.role: Accessible.Button
+    Accessible.name: [root.name, root.wanted, root.pay, root.status].join(", ")
+    Accessible.onPressAction: root.clicked()
     width: 148
     height: content.height + 6 + 7
     radius: 8

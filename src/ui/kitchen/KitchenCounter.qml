@@ -63,6 +63,8 @@ Flickable {
                     required property color textColour
 
                     objectName: "chip-" + emoji
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: emoji + count
                     width: chip.implicitWidth + 16
                     height: chip.implicitHeight + 4
                     radius: 10

@@ -9,6 +9,9 @@ Item {
 
     implicitHeight: line.implicitHeight + 8 * 2
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
+
     Text {
         id: line
 

@@ -20,6 +20,12 @@ Item {
 
     implicitHeight: 32 + 5
 
+    // Read as a button: what the row shows, its tip as the description.
+    Accessible.role: Accessible.Button
+    Accessible.name: [root.label, root.meta, root.value].filter((part) => part !== "").join(", ")
+    Accessible.description: root.tip
+    Accessible.onPressAction: root.clicked(Qt.NoModifier)
+
     Rectangle {
         id: box
 

@@ -9,6 +9,9 @@ Item {
 
     implicitHeight: title.implicitHeight + 6 + 2
 
+    Accessible.role: Accessible.Heading
+    Accessible.name: root.text
+
     Text {
         id: title
 

@@ -43,6 +43,11 @@ Item {
         signal clicked()
 
         objectName: "subtab-" + subtabId
+        Accessible.role: Accessible.PageTab
+        Accessible.name: button.label
+        Accessible.selectable: true
+        Accessible.selected: button.selected
+        Accessible.onPressAction: button.clicked()
         height: 24
         color: fillColour
         border.width: 1
