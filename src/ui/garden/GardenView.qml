@@ -72,6 +72,9 @@ Item {
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds
+            // No current row: a ListView with one grows an invisible highlight
+            // towards it, redrawing the window at full rate while it moves.
+            currentIndex: -1
             model: stock.panel.seeds
 
             delegate: SeedButton {
