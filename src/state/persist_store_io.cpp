@@ -17,6 +17,8 @@ namespace {
 constexpr const char* saveFileName = "quillmoss-state-v11.json";
 constexpr const char* lockFileName = "quillmoss.lock";
 
+} // namespace
+
 std::filesystem::path supportDir()
 {
     std::filesystem::path base;
@@ -31,6 +33,8 @@ std::filesystem::path supportDir()
     base += "/Library/Application Support/Quillmoss";
     return base;
 }
+
+namespace {
 
 // A store for a folder that cannot be written. It starts from the save when
 // that holds a game, else from the last good copy, so the player still sees

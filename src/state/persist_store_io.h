@@ -4,6 +4,7 @@
 #include "state/atomic_file.h"
 #include "state/persist_store.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace qm {
@@ -27,6 +28,10 @@ struct OpenedStore {
     // For the in-memory fallback: why changes will not be kept.
     SaveOutcome unkept{};
 };
+
+// The folder of the save: HOME (or the system temporary directory when HOME is
+// unset or empty) + "/Library/Application Support/Quillmoss".
+[[nodiscard]] std::filesystem::path supportDir();
 
 // HOME (or the system temporary directory when HOME is unset or empty) +
 // "/Library/Application Support/Quillmoss" + "/quillmoss-state-v11.json",
