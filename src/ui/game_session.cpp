@@ -11,6 +11,13 @@ GameSession::GameSession(GameController& controller, DesktopShell& shell, QObjec
 {
 }
 
+void GameSession::setOnScreen(bool onScreen)
+{
+    if (m_onScreen == onScreen) return;
+    m_onScreen = onScreen;
+    Q_EMIT onScreenChanged();
+}
+
 void GameSession::runCommand(const QString& line)
 {
     m_controller.runCommand(line.toStdString());

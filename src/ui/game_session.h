@@ -14,6 +14,9 @@ class GameSession final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The running game hands its session to the screen.")
+    // False while the window is hidden or minimised: the screen's adapters then
+    // let the game's news wait and catch up at once when it shows again.
+    Q_PROPERTY(bool onScreen READ onScreen NOTIFY onScreenChanged)
 
 public:
     GameSession(GameController& controller, DesktopShell& shell, QObject* parent = nullptr);
@@ -21,15 +24,23 @@ public:
     // For the screen's adapters, which are given the session and follow the controller themselves.
     [[nodiscard]] GameController& controller() const { return m_controller; }
 
+    [[nodiscard]] bool onScreen() const { return m_onScreen; }
+    // Told by the window whenever it is shown, hidden or minimised.
+    void setOnScreen(bool onScreen);
+
     Q_INVOKABLE void runCommand(const QString& line);
     Q_INVOKABLE void startDrag();
     Q_INVOKABLE void quit();
     // Opens the game's website in the default browser.
     Q_INVOKABLE void openExternalUrl();
 
+Q_SIGNALS:
+    void onScreenChanged();
+
 private:
     GameController& m_controller;
     DesktopShell& m_shell;
+    bool m_onScreen{true};
 };
 
 } // namespace qm

@@ -23,10 +23,21 @@ void SessionListener::listen(GameSession* session)
     // The controller tells its listeners from a copy of the list, so the
     // listener may still be called once after it was removed.
     m_listener = m_controller->addListener([alive = std::weak_ptr<bool>{m_alive}, this] {
-        if (alive.lock()) m_onNotify();
+        if (!alive.lock()) return;
+        // Nobody sees the screen: nothing is recomputed until it shows again.
+        if (m_session && !m_session->onScreen()) {
+            m_missed = true;
+            return;
+        }
+        m_onNotify();
     });
     // The game outlives its session, so the listener can still be removed then.
     m_sessionGone = QObject::connect(session, &QObject::destroyed, [this] { release(); });
+    m_screenShown = QObject::connect(session, &GameSession::onScreenChanged, [this] {
+        if (!m_session || !m_session->onScreen() || !m_missed) return;
+        m_missed = false;
+        m_onNotify();
+    });
 }
 
 GameController* SessionListener::controller() const
@@ -37,6 +48,8 @@ GameController* SessionListener::controller() const
 void SessionListener::release()
 {
     QObject::disconnect(m_sessionGone);
+    QObject::disconnect(m_screenShown);
+    m_missed = false;
     if (m_controller != nullptr && m_listener != 0) m_controller->removeListener(m_listener);
     m_listener = 0;
     m_controller = nullptr;

@@ -15,7 +15,8 @@ class GameSession;
 // Lets an adapter the screen creates and destroys (a pane that folds away)
 // hear every notification of the running game. It lets go when the adapter or
 // the session goes first, and a notification already under way never reaches
-// an adapter that is gone.
+// an adapter that is gone. While the window is off screen nothing is passed
+// on; one notification catches up when it shows again.
 class SessionListener {
 public:
     explicit SessionListener(std::function<void()> onNotify);
@@ -37,6 +38,9 @@ private:
     GameController* m_controller{nullptr};
     GameController::ListenerId m_listener{0};
     QMetaObject::Connection m_sessionGone{};
+    QMetaObject::Connection m_screenShown{};
+    // News came while the window was off screen.
+    bool m_missed{false};
     // Shared with the controller's copy of the listener, which may outlive us.
     std::shared_ptr<bool> m_alive{std::make_shared<bool>(true)};
 };
