@@ -52,6 +52,7 @@ TEST(ChannelDesktopShell, EachRequestIsTheEncodedCallOnTheWindowChannel)
     shell.setAlwaysOnTop(false);
     shell.setAlwaysOnTop(true);
     shell.startDrag();
+    shell.hide();
     shell.quit();
 
     const std::vector<WindowCall> expected{
@@ -60,6 +61,7 @@ TEST(ChannelDesktopShell, EachRequestIsTheEncodedCallOnTheWindowChannel)
         {"setAlwaysOnTop", WindowMap{{"value", false}}},
         {"setAlwaysOnTop", WindowMap{{"value", true}}},
         {"startDrag", {}},
+        {"hide", {}},
         {"quit", {}},
     };
     EXPECT_EQ(recorded.calls, expected);

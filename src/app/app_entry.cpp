@@ -66,6 +66,11 @@ AppLaunch launchQuillmoss(AppHost host)
 
     QQuickView& view = host.view;
     parts->view = &view;
+    // Hidden or minimised, the screen is left alone; shown, it catches up.
+    QObject::connect(&view, &QWindow::visibilityChanged, parts->session.get(),
+                     [session = parts->session.get()](QWindow::Visibility visibility) {
+                         session->setOnScreen(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
+                     });
     view.engine()->addImportPath(QString::fromLatin1(kImportPath));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({{QStringLiteral("session"), QVariant::fromValue(parts->session.get())}});

@@ -2,6 +2,8 @@
 
 #include "l10n/l10n.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qm {
@@ -45,9 +47,24 @@ void CommandContext::refresh()
     if (onRefresh) onRefresh();
 }
 
+namespace {
+
+constexpr std::array<std::int64_t, 4> kUiScales{100, 125, 150, 175};
+
+} // namespace
+
 bool CommandContext::isAllowedUiScale(std::int64_t percent)
 {
-    return percent == 100 || percent == 125 || percent == 150 || percent == 175;
+    return std::find(kUiScales.begin(), kUiScales.end(), percent) != kUiScales.end();
+}
+
+std::int64_t CommandContext::steppedUiScale(std::int64_t percent, int steps)
+{
+    // From an unknown percent, steps count from the nearest allowed one below.
+    std::size_t at = 0;
+    while (at + 1 < kUiScales.size() && kUiScales[at + 1] <= percent) ++at;
+    const auto last = static_cast<std::int64_t>(kUiScales.size()) - 1;
+    return kUiScales[static_cast<std::size_t>(std::clamp(static_cast<std::int64_t>(at) + steps, std::int64_t{0}, last))];
 }
 
 UiScaleResult CommandContext::setUiScale(std::int64_t percent)

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] std::int64_t getUiScale() const { return uiScale; }
 
     [[nodiscard]] static bool isAllowedUiScale(std::int64_t percent);
+    // The allowed zoom `steps` away from `percent` (up when positive), kept
+    // within the allowed ones.
+    [[nodiscard]] static std::int64_t steppedUiScale(std::int64_t percent, int steps);
 
 private:
     static const Clock& defaultClock();

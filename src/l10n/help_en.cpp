@@ -251,6 +251,7 @@ HelpPage helpClicksEn()
         {"growing → water · ready ✓ → harvest · 🐛 → spray (or shoo if no 🧪) · rock → dig×2", "dim"},
         {"hive on a plot → blast×2 (hive is lost)", "dim"},
         {"drag titlebar · zoom 125|150|175 · Ctrl+Shift+E / G", "dim"},
+        {"Esc hides the window · quillmoss --toggle hides or shows it (bind it to a key)", "dim"},
     };
 }
 

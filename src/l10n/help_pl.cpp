@@ -251,6 +251,7 @@ HelpPage helpClicksPl()
         {"rośnie → water · gotowe ✓ → harvest · 🐛 → spray (lub shoo bez 🧪) · skała → dig×2", "dim"},
         {"ul na poletku → blast×2 (ul przepada)", "dim"},
         {"przeciągnij pasek tytułu · zoom 125|150|175 · Ctrl+Shift+E / G", "dim"},
+        {"Esc chowa okno · quillmoss --toggle chowa je lub pokazuje (przypisz mu klawisz)", "dim"},
     };
 }
 

@@ -48,6 +48,11 @@ void ChannelDesktopShell::quit()
     send(WindowCall{"quit"});
 }
 
+void ChannelDesktopShell::hide()
+{
+    send(WindowCall{"hide"});
+}
+
 void ChannelDesktopShell::send(WindowCall call)
 {
     if (!m_messenger) return;

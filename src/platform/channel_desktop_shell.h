@@ -36,6 +36,7 @@ public:
     void setAlwaysOnTop(bool onTop) override;
     void startDrag() override;
     void quit() override;
+    void hide() override;
 
 private:
     void send(WindowCall call);

@@ -14,6 +14,8 @@ public:
     virtual void setAlwaysOnTop(bool onTop) = 0;
     virtual void startDrag() = 0;
     virtual void quit() = 0;
+    // Takes the window off the screen at once (the boss key); the game goes on.
+    virtual void hide() = 0;
 };
 
 // The terminal edition has no window to move or resize.
@@ -23,6 +25,7 @@ public:
     void setAlwaysOnTop(bool) override {}
     void startDrag() override {}
     void quit() override {}
+    void hide() override {}
 };
 
 } // namespace qm

@@ -2,9 +2,12 @@
 // App, and answers the App's window requests.
 #include "app/app_entry.h"
 #include "runner/first_frame_report.h"
+#include "runner/instance_server.h"
+#include "runner/instance_socket.h"
 #include "runner/main_overlay_window.h"
 #include "runner/platform_choice.h"
 #include "runner/quit_signals.h"
+#include "state/persist_store_io.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -71,6 +74,12 @@ void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, 
     });
 }
 
+// Where the game running on this player's save listens, if anywhere can be used.
+std::optional<std::string> runningGameSocket()
+{
+    return qm::instanceSocketPath(std::getenv("XDG_RUNTIME_DIR"), qm::supportDir().string());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,15 +91,30 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmoss.Quillmoss"));
     const qm::QuitSignals quitSignals;
 
+    // One window per save: a second start hands its wish to the running one
+    // ("--toggle" hides or shows it, a plain start brings it forward).
+    const qm::InstanceRequest wish = QGuiApplication::arguments().contains(QStringLiteral("--toggle"))
+                                         ? qm::InstanceRequest::toggle
+                                         : qm::InstanceRequest::show;
+    const std::optional<std::string> socket = runningGameSocket();
+    if (socket && qm::askRunningInstance(*socket, wish)) return EXIT_SUCCESS;
+
     qm::MainOverlayWindow window;
     qm::reportFirstFrame(window);
     qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel()});
     if (!launch.game) {
-        // Another running game holds the save: no second writer, no window.
+        // A window starting at the same moment may have won the save: it takes the wish.
+        if (socket && qm::askRunningInstance(*socket, wish)) return EXIT_SUCCESS;
+        // Held by the terminal edition: no second writer, no window.
         std::cerr << launch.refusal.value_or("") << "\n";
         return EXIT_FAILURE;
     }
     window.placeAtStart();
+    // Without a usable socket the game runs all the same, only alone.
+    std::optional<qm::InstanceServer> server;
+    if (std::optional<qm::InstanceListener> listener = socket ? qm::InstanceListener::listen(*socket) : std::nullopt) {
+        server.emplace(std::move(*listener), window, window);
+    }
     const QStringList arguments = QGuiApplication::arguments();
     if (const std::optional<QString> file = grabTarget(arguments)) {
         grabWhenDrawn(window, *launch.game->session(), *file, grabTyping(arguments));

@@ -33,6 +33,11 @@ void GameSession::quit()
     m_shell.quit();
 }
 
+void GameSession::hideWindow()
+{
+    m_shell.hide();
+}
+
 void GameSession::openExternalUrl()
 {
     qm::openExternalUrl();

@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE void runCommand(const QString& line);
     Q_INVOKABLE void startDrag();
     Q_INVOKABLE void quit();
+    // The boss key: the window leaves the screen at once, the game goes on.
+    Q_INVOKABLE void hideWindow();
     // Opens the game's website in the default browser.
     Q_INVOKABLE void openExternalUrl();
 

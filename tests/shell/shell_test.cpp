@@ -305,6 +305,62 @@ TEST_F(ShellTest, ExpandButtonTip_ShowsBelowTheButtonInsideTheWindow_AtEveryZoom
     }
 }
 
+TEST_F(ShellTest, WindowKeys_FoldZoomHideAndPageTheLog_WithTheFocusInTheCommandField)
+{
+    click(QStringLiteral("commandInput"));
+    ASSERT_TRUE(item(QStringLiteral("commandInput"))->hasActiveFocus());
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(m_view.get(), key, modifiers);
+        settle();
+    };
+
+    press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(m_controller->expanded());
+    press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(m_controller->expanded());
+
+    // The zoom steps run the zoom command, so the log shows each; nothing past either end.
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::int64_t zoom;
+    };
+    const std::vector<Step> steps{
+        {Qt::Key_Equal, Qt::ControlModifier, 125},  {Qt::Key_Plus, Qt::ControlModifier, 150},
+        {Qt::Key_Equal, Qt::ControlModifier, 175},  {Qt::Key_Equal, Qt::ControlModifier, 175},
+        {Qt::Key_Minus, Qt::ControlModifier, 150},  {Qt::Key_0, Qt::ControlModifier, 100},
+        {Qt::Key_Minus, Qt::ControlModifier, 100},
+    };
+    std::vector<std::string> typed;
+    for (const Step& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(m_controller->context().getUiScale(), step.zoom);
+        if (typed.empty() || typed.back() != "zoom " + std::to_string(step.zoom)) {
+            typed.push_back("zoom " + std::to_string(step.zoom));
+        }
+    }
+    const std::vector<std::string>& history = m_controller->history();
+    ASSERT_GE(history.size(), typed.size());
+    EXPECT_EQ(std::vector<std::string>(history.end() - static_cast<std::ptrdiff_t>(typed.size()), history.end()),
+              typed);
+
+    // PageUp leaves the bottom of a long log, PageDown comes back to it.
+    for (int i = 0; i < 80; ++i) m_controller->context().log.log("line " + std::to_string(i), "dim");
+    m_controller->setView(m_controller->context().view);
+    settle();
+    QQuickItem* list = item(QStringLiteral("terminalList"));
+    const qreal bottom = list->property("contentY").toReal();
+    press(Qt::Key_PageUp, Qt::NoModifier);
+    EXPECT_LT(list->property("contentY").toReal(), bottom - list->height() / 2);
+    press(Qt::Key_PageDown, Qt::NoModifier);
+    EXPECT_NEAR(list->property("contentY").toReal(), bottom, 1.0);
+
+    // The boss key: the window asks to leave the screen.
+    m_shell.calls.clear();
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"hide"});
+}
+
 } // namespace
 } // namespace qm::test
 

@@ -73,6 +73,7 @@ public:
     void setAlwaysOnTop(bool onTop) override { calls.push_back(onTop ? "top true" : "top false"); }
     void startDrag() override { calls.emplace_back("drag"); }
     void quit() override { calls.emplace_back("quit"); }
+    void hide() override { calls.emplace_back("hide"); }
 
     std::vector<std::string> calls{};
 };

@@ -2,14 +2,16 @@
 # The real window program on an X server of its own (Xvfb on a free display,
 # no window manager): the window appears borderless at 520 × 540, 20 px from
 # the screen's top-right corner, dark at its corners with the boot report
-# drawn; a second start is refused; SIGTERM ends it with exit 0 and the save
-# on disk. Then played as a player would: "zoom 150" typed into it grows it to
+# drawn; a second start brings it forward and ends with exit 0, --toggle and
+# Esc hide it and a start shows it again; SIGTERM ends it with exit 0 and the
+# save on disk; beside the terminal edition a start is refused. Then played as a player would: "zoom 150" typed into it grows it to
 # 780 × 810 around its top-right corner, the green dot folds it to the title
 # bar, a bought seed and the red dot end it with exit 0 and the change saved.
-# Usage: overlay_window_test.sh path/to/quillmoss
+# Usage: overlay_window_test.sh path/to/quillmoss path/to/quillmoss-term
 set -euo pipefail
 
 binary=$1
+term=$2
 work=$(mktemp -d)
 pid=
 xvfb_pid=
@@ -100,11 +102,44 @@ outside=$(hex_at $((want_x - 1)) 19)
 read -r flags decorations < <(xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' '{split($2, f, ", "); print f[1], f[3]}')
 [ $((flags & 2)) -ne 0 ] && [ "$((decorations))" -eq 0 ] || fail "window is not borderless: flags $flags, decorations $decorations"
 
-# A second start on the same save is refused, saying why, and shows no window.
+# Mapped (shown) or not, as the X server sees the window.
+map_state() {
+    xwininfo -id "$id" | awk '/Map State:/ {print $3}'
+}
+wait_for_map_state() {
+    local now=
+    for _ in $(seq 50); do
+        now=$(map_state)
+        [ "$now" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window is $now, expected $1 ($2)"
+}
+count_windows() {
+    pgrep -c -f "^$binary( |$)" || true
+}
+
+# A second start on the same save hands over to the running window and ends
+# at once with exit 0; no second window, no second writer.
 second_rc=0
 "$binary" >"$work/second.out" 2>"$work/second.err" || second_rc=$?
-[ "$second_rc" -eq 1 ] || fail "second start exited $second_rc, expected 1"
-grep -q "another Quillmoss is running on this save" "$work/second.err" || fail "second start said: $(cat "$work/second.err")"
+[ "$second_rc" -eq 0 ] || fail "second start exited $second_rc: $(cat "$work/second.err")"
+[ "$(count_windows)" -eq 1 ] || fail "$(count_windows) window programs run after a second start"
+wait_for_map_state IsViewable "after a second start"
+
+# The boss key from outside: --toggle hides the shown window and shows it again.
+"$binary" --toggle || fail "--toggle exited $?"
+wait_for_map_state IsUnMapped "after --toggle"
+"$binary" --toggle || fail "the second --toggle exited $?"
+wait_for_map_state IsViewable "after a second --toggle"
+# And from inside: Esc hides it; a plain start brings it back.
+xdotool windowfocus --sync "$id"
+sleep 0.5
+xdotool key Escape
+wait_for_map_state IsUnMapped "after Esc"
+"$binary" || fail "a start to show the hidden window exited $?"
+wait_for_map_state IsViewable "after a start while hidden"
+[ "$(count_windows)" -eq 1 ] || fail "$(count_windows) window programs run after the toggles"
 
 # SIGTERM: exit 0 with the game saved.
 kill -TERM "$pid"
@@ -114,6 +149,23 @@ pid=
 [ "$rc" -eq 0 ] || fail "SIGTERM ended the program with $rc: $(cat "$work/stderr")"
 [ -s "$save" ] || fail "no save file after SIGTERM"
 grep -q '"game-state"' "$save" || fail "the save holds no game state"
+
+# The terminal edition holding the save: the window refuses, saying why.
+mkfifo "$work/term.in"
+"$term" <"$work/term.in" >"$work/term.out" 2>&1 &
+term_pid=$!
+# Its input stays open until we close it.
+exec 5>"$work/term.in"
+for _ in $(seq 50); do
+    grep -q "online" "$work/term.out" 2>/dev/null && break
+    sleep 0.1
+done
+held_rc=0
+"$binary" >"$work/held.out" 2>"$work/held.err" || held_rc=$?
+exec 5>&-
+wait "$term_pid" 2>/dev/null || true
+[ "$held_rc" -eq 1 ] || fail "a start beside the terminal edition exited $held_rc, expected 1"
+grep -q "another Quillmoss is running on this save" "$work/held.err" || fail "the refusal said: $(cat "$work/held.err")"
 
 # Played by keys and clicks. Waits (at most 10 s) for the window to take `geometry`.
 wait_for_geometry() {
@@ -181,4 +233,4 @@ pid=
 [ "$rc" -eq 0 ] || fail "the red dot ended the program with $rc: $(cat "$work/stderr")"
 grep -q '"credits": 25,' "$save" || fail "the bought seed is not in the save: $(grep '"credits"' "$save")"
 
-echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start refused, SIGTERM saved; zoom 150, fold, red dot saved"
+echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start handed over, toggles, SIGTERM saved, refused beside the terminal; zoom 150, fold, red dot saved"

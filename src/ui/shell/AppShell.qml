@@ -17,6 +17,29 @@ Rectangle {
         session: root.session
     }
 
+    // The window's keys, wherever the focus is.
+    Shortcut {
+        sequence: "Ctrl+Shift+E"
+        onActivated: shellState.toggleExpanded()
+    }
+    Shortcut {
+        sequences: [StandardKey.ZoomIn, "Ctrl+="]
+        onActivated: shellState.stepZoom(1)
+    }
+    Shortcut {
+        sequence: StandardKey.ZoomOut
+        onActivated: shellState.stepZoom(-1)
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        onActivated: shellState.stepZoom(0)
+    }
+    // The boss key: gone from the screen at once, the game goes on.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: root.session.hideWindow()
+    }
+
     Rectangle {
         id: canvas
 

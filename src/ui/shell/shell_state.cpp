@@ -49,6 +49,15 @@ void ShellState::toggleExpanded()
     if (GameController* controller = m_listener.controller()) controller->toggleExpanded();
 }
 
+void ShellState::stepZoom(int steps)
+{
+    GameController* controller = m_listener.controller();
+    if (controller == nullptr) return;
+    const std::int64_t now = controller->context().getUiScale();
+    const std::int64_t next = steps == 0 ? 100 : CommandContext::steppedUiScale(now, steps);
+    if (next != now) controller->runCommand("zoom " + std::to_string(next));
+}
+
 void ShellState::startDrag()
 {
     if (GameSession* session = m_listener.session()) session->startDrag();

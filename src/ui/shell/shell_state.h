@@ -48,6 +48,9 @@ public:
 
     Q_INVOKABLE void setView(const QString& id);
     Q_INVOKABLE void toggleExpanded();
+    // The zoom keys: the next zoom up (1) or down (-1), or back to 100 (0), run
+    // as the zoom command so the log shows it; nothing at either end.
+    Q_INVOKABLE void stepZoom(int steps);
     Q_INVOKABLE void startDrag();
     Q_INVOKABLE void quit();
 

@@ -107,12 +107,30 @@ Rectangle {
                 list.contentY = list.originY + place
         }
 
+        // PageUp and PageDown: most of a screen of the log at a time.
+        function pageBy(pages) {
+            const place = Math.min(Math.max(offset() + pages * list.height * 0.9, 0), maxOffset())
+            if (place >= maxOffset())
+                jumpToBottom()
+            else
+                list.contentY = list.originY + place
+        }
+
         function resized() {
             if (restorePending)
                 Qt.callLater(scroll.restoreScroll)
             else if (listening && following)
                 Qt.callLater(scroll.jumpToBottom)
         }
+    }
+
+    Shortcut {
+        sequence: StandardKey.MoveToPreviousPage
+        onActivated: scroll.pageBy(-1)
+    }
+    Shortcut {
+        sequence: StandardKey.MoveToNextPage
+        onActivated: scroll.pageBy(1)
     }
 
     Component.onCompleted: {
