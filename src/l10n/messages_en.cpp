@@ -271,6 +271,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"tab_kitchen", "kitchen"},
     {"tab_inv", "inv"},
     {"ui_title_expand", "Expand/Collapse (Ctrl+Shift+E)"},
+    {"ui_title_quit", "Save and quit"},
     {"ui_chip_none", "none"},
     {"ui_chip_run", "{n}run"},
     {"ui_chip_ok", "{n}ok"},

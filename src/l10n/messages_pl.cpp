@@ -273,6 +273,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"tab_kitchen", "kuchnia"},
     {"tab_inv", "ekwipunek"},
     {"ui_title_expand", "Rozwiń/Zwiń (Ctrl+Shift+E)"},
+    {"ui_title_quit", "Zapisz i wyjdź"},
     {"ui_chip_none", "brak"},
     {"ui_chip_run", "{n}ros"},
     {"ui_chip_ok", "{n}got"},

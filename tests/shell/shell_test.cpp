@@ -5,6 +5,8 @@
 #include "ui/game_session.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -359,6 +361,66 @@ TEST_F(ShellTest, WindowKeys_FoldZoomHideAndPageTheLog_WithTheFocusInTheCommandF
     m_shell.calls.clear();
     press(Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(m_shell.calls, std::vector<std::string>{"hide"});
+}
+
+// Every control as a screen reader finds it in the accessibility tree.
+TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
+{
+    QAccessible::setActive(true);
+    struct Node {
+        QAccessible::Role role;
+        std::string name;
+        std::string description;
+        QAccessibleInterface* node;
+    };
+    const auto readOut = [this] {
+        std::vector<Node> out;
+        std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(m_view.get())};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            if (node == nullptr) continue;
+            out.push_back({node->role(), node->text(QAccessible::Name).toStdString(),
+                           node->text(QAccessible::Description).toStdString(), node});
+            for (int i = 0; i < node->childCount(); ++i) todo.push_back(node->child(i));
+        }
+        return out;
+    };
+    const auto count = [&](QAccessible::Role role, const std::string& name) {
+        const std::vector<Node> nodes = readOut();
+        return std::count_if(nodes.begin(), nodes.end(), [&](const Node& n) { return n.role == role && n.name == name; });
+    };
+    const auto press = [&](QAccessible::Role role, const std::string& name) {
+        for (const Node& n : readOut()) {
+            if (n.role == role && n.name == name && n.node->actionInterface() != nullptr) {
+                n.node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                settle();
+                return true;
+            }
+        }
+        return false;
+    };
+
+    EXPECT_EQ(count(QAccessible::Button, "Save and quit"), 2);
+    EXPECT_EQ(count(QAccessible::Button, "Expand/Collapse (Ctrl+Shift+E)"), 2);
+    for (const char* tab : {"garden", "shop", "tools", "kitchen", "inv"}) EXPECT_EQ(count(QAccessible::PageTab, tab), 1) << tab;
+    EXPECT_EQ(count(QAccessible::List, "STDOUT"), 1);
+    const std::vector<Node> nodes = readOut();
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const Node& n) {
+        return n.role == QAccessible::EditableText && n.name.find("help") != std::string::npos;
+    }));
+    const auto grass = std::find_if(nodes.begin(), nodes.end(),
+                                    [](const Node& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
+    ASSERT_NE(grass, nodes.end());
+    EXPECT_NE(grass->description.find("Grass"), std::string::npos) << grass->description;
+    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                            [](const Node& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; }),
+              1);
+
+    ASSERT_TRUE(press(QAccessible::PageTab, "shop"));
+    EXPECT_EQ(m_controller->context().view, "shop");
+    ASSERT_TRUE(press(QAccessible::Button, "Save and quit"));
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"quit"});
 }
 
 } // namespace

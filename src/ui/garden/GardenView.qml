@@ -110,6 +110,12 @@ Item {
         property GardenPanelModel panel
 
         objectName: "seed-" + seedId
+        Accessible.role: Accessible.Button
+        Accessible.name: seed.name + ", ×" + seed.qty
+        Accessible.description: seed.tip
+        Accessible.selectable: true
+        Accessible.selected: seed.selected
+        Accessible.onPressAction: seed.panel.clickSeed(seed.index)
         height: 24
         radius: 4
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
@@ -229,6 +235,11 @@ Item {
         readonly property real emojiSize: 13
 
         objectName: "plot-" + number
+        Accessible.role: Accessible.Button
+        Accessible.name: [cell.number, cell.emoji, cell.meta].filter((part) => part !== "").join(", ")
+        // The tip is written only for the plot under the pointer.
+        Accessible.description: plotMouse.containsMouse ? cell.panel.plotTip : ""
+        Accessible.onPressAction: cell.panel.clickPlot(cell.index)
         width: 34
         height: 34
 

@@ -11,6 +11,10 @@ Rectangle {
 
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: root.tip
+    Accessible.onPressAction: root.clicked()
+
     width: 26
     height: 26
     radius: 5

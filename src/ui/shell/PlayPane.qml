@@ -108,6 +108,12 @@ Rectangle {
 
         signal clicked()
 
+        Accessible.role: Accessible.PageTab
+        Accessible.name: tab.label
+        Accessible.selectable: true
+        Accessible.selected: tab.selected
+        Accessible.onPressAction: tab.clicked()
+
         height: 24
         radius: 4
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.07) : "transparent"

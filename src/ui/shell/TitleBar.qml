@@ -36,6 +36,9 @@ Item {
                 required property int index
 
                 objectName: modelData.name
+                Accessible.role: Accessible.Button
+                Accessible.name: index === 2 ? root.shell.expandTip : root.shell.quitName
+                Accessible.onPressAction: index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
                 width: 10
                 height: 10
                 radius: 5

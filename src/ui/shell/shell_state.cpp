@@ -87,6 +87,7 @@ void ShellState::follow()
     bool texts = assignChanged(m_tabLabels, labels);
     texts = assignChanged(m_footer, footer) || texts;
     texts = assignChanged(m_expandTip, text(m("ui_title_expand"))) || texts;
+    texts = assignChanged(m_quitName, text(m("ui_title_quit"))) || texts;
     if (texts) Q_EMIT textsChanged();
 
     m_status.show(controller.statusChipSpans());

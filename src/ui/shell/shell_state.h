@@ -27,6 +27,8 @@ class ShellState : public QObject {
     Q_PROPERTY(QString footerConfirm READ footerConfirm NOTIFY textsChanged)
     Q_PROPERTY(QString footerAfter READ footerAfter NOTIFY textsChanged)
     Q_PROPERTY(QString expandTip READ expandTip NOTIFY textsChanged)
+    // What a screen reader calls the red and yellow dots.
+    Q_PROPERTY(QString quitName READ quitName NOTIFY textsChanged)
     Q_PROPERTY(qm::StatusLineModel* status READ status CONSTANT)
 
 public:
@@ -44,6 +46,7 @@ public:
     [[nodiscard]] QString footerConfirm() const { return m_footer.value(1); }
     [[nodiscard]] QString footerAfter() const { return m_footer.value(2); }
     [[nodiscard]] QString expandTip() const { return m_expandTip; }
+    [[nodiscard]] QString quitName() const { return m_quitName; }
     [[nodiscard]] StatusLineModel* status() { return &m_status; }
 
     Q_INVOKABLE void setView(const QString& id);
@@ -71,6 +74,7 @@ private:
     QStringList m_tabLabels{};
     QStringList m_footer{};
     QString m_expandTip{};
+    QString m_quitName{};
     StatusLineModel m_status{};
 };
 

@@ -46,6 +46,8 @@ Rectangle {
         id: input
 
         objectName: "commandInput"
+        Accessible.role: Accessible.EditableText
+        Accessible.name: game.hint
         anchors.left: prompt.right
         anchors.right: parent.right
         anchors.leftMargin: 8

@@ -176,6 +176,8 @@ Rectangle {
         id: list
 
         objectName: "terminalList"
+        Accessible.role: Accessible.List
+        Accessible.name: header.text
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: rule.bottom
