@@ -15,7 +15,8 @@ public:
     [[nodiscard]] virtual std::int64_t nextInt(std::int64_t n) = 0;
 };
 
-// A fresh, unseeded generator, as an action or a world tick makes for itself.
+// A generator seeded from the system: the one a session draws from, or one an
+// action makes for itself.
 class SystemRandom final : public Random {
 public:
     SystemRandom();

@@ -109,6 +109,9 @@ public:
     [[nodiscard]] GameState& state() { return m_ctx.state; }
     [[nodiscard]] CommandContext& context() { return m_ctx; }
     [[nodiscard]] CommandRouter& router() { return m_router; }
+    // The session's one generator, for screens whose looking may settle chance
+    // (a quest come due, a dish whose time is up).
+    [[nodiscard]] Random& random() { return *m_random; }
     [[nodiscard]] bool expanded() const { return m_expanded; }
     [[nodiscard]] const std::vector<std::string>& history() const { return m_history; }
 

@@ -2,7 +2,6 @@
 
 #include "l10n/text_case.h"
 #include "panels/panel_action.h"
-#include "platform/random.h"
 #include "ui/assign_changed.h"
 
 #include <utility>
@@ -54,8 +53,7 @@ void KitchenPanelModel::follow()
     if (controller != nullptr) {
         CommandContext& ctx = controller->context();
         // Settling a burner whose time is up draws whether the dish burned, as claiming would.
-        SystemRandom random;
-        panel = buildKitchenPanel(ctx.state, ctx.kitchenMode, ctx.clock(), random);
+        panel = buildKitchenPanel(ctx.state, ctx.kitchenMode, ctx.clock(), controller->random());
     }
     m_subtabs.showSubtabs(panel.subtabs);
     const auto* counter = std::get_if<KitchenCounterView>(&panel.view);

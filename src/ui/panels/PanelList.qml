@@ -10,6 +10,8 @@ ListView {
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // No current row: its invisible highlight would animate, redrawing for a second.
+    currentIndex: -1
     model: panelList
 
     delegate: Item {

@@ -4,21 +4,18 @@
 #include "panels/panel_action.h"
 #include "panels/shop_panel.h"
 #include "panels/tools_panel.h"
-#include "platform/random.h"
 
 namespace qm {
 
 namespace {
 
-TabbedPanel buildPanel(const QString& panel, CommandContext& ctx)
+TabbedPanel buildPanel(const QString& panel, GameController& controller)
 {
+    CommandContext& ctx = controller.context();
     if (panel == QLatin1String("shop")) return buildShopPanel(ctx.state, ctx.shopMode);
     if (panel == QLatin1String("tools")) return buildToolsPanel(ctx.state, ctx.toolsMode);
-    if (panel == QLatin1String("inv")) {
-        // Looking at the quest may roll one that came due, as typing "quest" would.
-        SystemRandom random;
-        return TabbedPanel{{}, buildInvPanel(ctx.state, ctx.clock(), random)};
-    }
+    // Looking at the quest may roll one that came due, as typing "quest" would.
+    if (panel == QLatin1String("inv")) return TabbedPanel{{}, buildInvPanel(ctx.state, ctx.clock(), controller.random())};
     return {};
 }
 
@@ -53,7 +50,7 @@ void ListPanelModel::perform(const PanelAction& action)
 void ListPanelModel::follow()
 {
     GameController* controller = m_listener.controller();
-    const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, controller->context()) : TabbedPanel{};
+    const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, *controller) : TabbedPanel{};
     m_subtabs.showSubtabs(shown.subtabs);
     m_list.showList(shown.list);
 }

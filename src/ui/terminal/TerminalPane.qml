@@ -188,6 +188,8 @@ Rectangle {
         anchors.bottomMargin: 4
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: its invisible highlight would animate, redrawing for a second.
+        currentIndex: -1
         model: log
 
         onContentYChanged: {
