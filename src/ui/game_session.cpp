@@ -9,6 +9,19 @@ GameSession::GameSession(GameController& controller, DesktopShell& shell, QObjec
     , m_controller{controller}
     , m_shell{shell}
 {
+    QAccessible::installActivationObserver(this);
+}
+
+GameSession::~GameSession()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void GameSession::accessibilityActiveChanged(bool active)
+{
+    if (m_screenReader == active) return;
+    m_screenReader = active;
+    Q_EMIT screenReaderChanged();
 }
 
 void GameSession::setOnScreen(bool onScreen)

@@ -3,6 +3,7 @@
 #include "platform/desktop_shell.h"
 #include "state/game_controller.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,21 +11,28 @@ namespace qm {
 
 // The running game as the screen is given it: typed commands, the window
 // requests of the title bar, and the controller for the adapters that follow it.
-class GameSession final : public QObject {
+class GameSession final : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The running game hands its session to the screen.")
     // False while the window is hidden or minimised: the screen's adapters then
     // let the game's news wait and catch up at once when it shows again.
     Q_PROPERTY(bool onScreen READ onScreen NOTIFY onScreenChanged)
+    // True while assistive technology (a screen reader) listens; texts only it
+    // reads are written then.
+    Q_PROPERTY(bool screenReader READ screenReader NOTIFY screenReaderChanged)
 
 public:
     GameSession(GameController& controller, DesktopShell& shell, QObject* parent = nullptr);
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     // For the screen's adapters, which are given the session and follow the controller themselves.
     [[nodiscard]] GameController& controller() const { return m_controller; }
 
     [[nodiscard]] bool onScreen() const { return m_onScreen; }
+    [[nodiscard]] bool screenReader() const { return m_screenReader; }
     // Told by the window whenever it is shown, hidden or minimised.
     void setOnScreen(bool onScreen);
 
@@ -38,11 +46,15 @@ public:
 
 Q_SIGNALS:
     void onScreenChanged();
+    void screenReaderChanged();
 
 private:
     GameController& m_controller;
     DesktopShell& m_shell;
     bool m_onScreen{true};
+    bool m_screenReader{QAccessible::isActive()};
+
+    void accessibilityActiveChanged(bool active) override;
 };
 
 } // namespace qm

@@ -413,9 +413,11 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
                                     [](const Node& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
     ASSERT_NE(grass, nodes.end());
     EXPECT_NE(grass->description.find("Grass"), std::string::npos) << grass->description;
-    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
-                            [](const Node& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; }),
-              1);
+    // Every plot is read with its number and its tip, without hovering it.
+    const auto plot = std::find_if(nodes.begin(), nodes.end(),
+                                   [](const Node& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; });
+    ASSERT_NE(plot, nodes.end());
+    EXPECT_FALSE(plot->description.empty()) << plot->name;
 
     ASSERT_TRUE(press(QAccessible::PageTab, "shop"));
     EXPECT_EQ(m_controller->context().view, "shop");

@@ -234,11 +234,18 @@ Item {
         property GardenPanelModel panel
         readonly property real emojiSize: 13
 
+        // What the plot shows is passed in only so the tip is written again when it changes.
+        function describe(emoji, meta, kind) {
+            return cell.panel.tipOf(cell.index)
+        }
+
         objectName: "plot-" + number
         Accessible.role: Accessible.Button
         Accessible.name: [cell.number, cell.emoji, cell.meta].filter((part) => part !== "").join(", ")
-        // The tip is written only for the plot under the pointer.
-        Accessible.description: plotMouse.containsMouse ? cell.panel.plotTip : ""
+        // Tips are written for the plot under the pointer, and for every plot
+        // while a screen reader listens (again whenever the plot changes).
+        Accessible.description: cell.panel.session.screenReader ? cell.describe(cell.emoji, cell.meta, cell.kind)
+                                                           : plotMouse.containsMouse ? cell.panel.plotTip : ""
         Accessible.onPressAction: cell.panel.clickPlot(cell.index)
         width: 34
         height: 34

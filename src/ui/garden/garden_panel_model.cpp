@@ -32,6 +32,14 @@ void GardenPanelModel::clickPlot(int row)
     if (const PlotCell* plot = m_plots.at(row)) perform(PanelAction{plot->click});
 }
 
+QString GardenPanelModel::tipOf(int row) const
+{
+    GameController* controller = m_listener.controller();
+    if (controller == nullptr || m_plots.at(row) == nullptr) return {};
+    const CommandContext& ctx = controller->context();
+    return QString::fromStdString(qm::plotTip(ctx.state, row, ctx.clock(), ctx.selectedSeed));
+}
+
 void GardenPanelModel::hoverPlot(int row, bool inside)
 {
     if (inside) {

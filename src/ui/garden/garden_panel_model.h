@@ -47,6 +47,8 @@ public:
     // The pointer came onto (inside) or left plot `row`. Only that plot's tip
     // is written, at each notification while it stays.
     Q_INVOKABLE void hoverPlot(int row, bool inside);
+    // The tip of plot `row`, written when asked (for screen readers).
+    Q_INVOKABLE QString tipOf(int row) const;
 
 Q_SIGNALS:
     void sessionChanged();
