@@ -4,8 +4,7 @@
 #include "panels/panel_scene_fixture.h"
 #include "support/kitchen_fixture.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
+#include "support/accessibility_tree.h"
 
 #include <optional>
 #include <string>
@@ -14,52 +13,19 @@
 namespace qm::test {
 namespace {
 
-struct ReadOut {
-    QAccessible::Role role;
-    std::string name;
-    std::string description;
-    QAccessibleInterface* node;
-};
-
-void walk(QAccessibleInterface* node, std::vector<ReadOut>& out, int depth = 0)
-{
-    if (node == nullptr || depth > 64) return;
-    out.push_back({node->role(), node->text(QAccessible::Name).toStdString(),
-                   node->text(QAccessible::Description).toStdString(), node});
-    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), out, depth + 1);
-}
-
 class PanelAccessibilityTest : public PanelSceneTest {
 protected:
-    void SetUp() override
-    {
-        PanelSceneTest::SetUp();
-        QAccessible::setActive(true);
-    }
-
-    [[nodiscard]] std::vector<ReadOut> readOut() const
-    {
-        std::vector<ReadOut> out;
-        walk(QAccessible::queryAccessibleInterface(m_scene.get()), out);
-        return out;
-    }
-
     // The node of `role` named `name`; fails the test when there is none.
     [[nodiscard]] std::optional<ReadOut> find(QAccessible::Role role, const std::string& name) const
     {
-        for (const ReadOut& node : readOut()) {
+        for (const ReadOut& node : readOut(m_scene.get())) {
             if (node.role == role && node.name == name) return node;
         }
         ADD_FAILURE() << "nothing read as '" << name << "'";
         return std::nullopt;
     }
 
-    static void press(const ReadOut& node)
-    {
-        QAccessibleActionInterface* actions = node.node->actionInterface();
-        ASSERT_NE(actions, nullptr) << node.name;
-        actions->doAction(QAccessibleActionInterface::pressAction());
-    }
+    static void press(const ReadOut& node) { ASSERT_TRUE(pressNode(node)) << node.name; }
 };
 
 TEST_F(PanelAccessibilityTest, ShopRowsAndSubtabs_ReadWithTheirTips_AndPressLikeAClick)

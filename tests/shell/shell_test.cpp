@@ -1,12 +1,11 @@
 // The shell around the panels, in real QML on the offscreen platform: a game
 // in a HOME of its own, its screen clicked and dragged by real events.
+#include "support/accessibility_tree.h"
 #include "support/controller_fixture.h"
 #include "support/quick_items.h"
 #include "ui/game_session.h"
 
 #include <QAbstractItemModel>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -366,34 +365,14 @@ TEST_F(ShellTest, WindowKeys_FoldZoomHideAndPageTheLog_WithTheFocusInTheCommandF
 // Every control as a screen reader finds it in the accessibility tree.
 TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
 {
-    QAccessible::setActive(true);
-    struct Node {
-        QAccessible::Role role;
-        std::string name;
-        std::string description;
-        QAccessibleInterface* node;
-    };
-    const auto readOut = [this] {
-        std::vector<Node> out;
-        std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(m_view.get())};
-        while (!todo.empty()) {
-            QAccessibleInterface* node = todo.back();
-            todo.pop_back();
-            if (node == nullptr) continue;
-            out.push_back({node->role(), node->text(QAccessible::Name).toStdString(),
-                           node->text(QAccessible::Description).toStdString(), node});
-            for (int i = 0; i < node->childCount(); ++i) todo.push_back(node->child(i));
-        }
-        return out;
-    };
+    const auto readOut = [this] { return test::readOut(m_view.get()); };
     const auto count = [&](QAccessible::Role role, const std::string& name) {
-        const std::vector<Node> nodes = readOut();
-        return std::count_if(nodes.begin(), nodes.end(), [&](const Node& n) { return n.role == role && n.name == name; });
+        const std::vector<ReadOut> nodes = readOut();
+        return std::count_if(nodes.begin(), nodes.end(), [&](const ReadOut& n) { return n.role == role && n.name == name; });
     };
     const auto press = [&](QAccessible::Role role, const std::string& name) {
-        for (const Node& n : readOut()) {
-            if (n.role == role && n.name == name && n.node->actionInterface() != nullptr) {
-                n.node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        for (const ReadOut& n : readOut()) {
+            if (n.role == role && n.name == name && pressNode(n)) {
                 settle();
                 return true;
             }
@@ -405,17 +384,17 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
     EXPECT_EQ(count(QAccessible::Button, "Expand/Collapse (Ctrl+Shift+E)"), 2);
     for (const char* tab : {"garden", "shop", "tools", "kitchen", "inv"}) EXPECT_EQ(count(QAccessible::PageTab, tab), 1) << tab;
     EXPECT_EQ(count(QAccessible::List, "STDOUT"), 1);
-    const std::vector<Node> nodes = readOut();
-    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const Node& n) {
+    const std::vector<ReadOut> nodes = readOut();
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const ReadOut& n) {
         return n.role == QAccessible::EditableText && n.name.find("help") != std::string::npos;
     }));
     const auto grass = std::find_if(nodes.begin(), nodes.end(),
-                                    [](const Node& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
+                                    [](const ReadOut& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
     ASSERT_NE(grass, nodes.end());
     EXPECT_NE(grass->description.find("Grass"), std::string::npos) << grass->description;
     // Every plot is read with its number and its tip, without hovering it.
     const auto plot = std::find_if(nodes.begin(), nodes.end(),
-                                   [](const Node& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; });
+                                   [](const ReadOut& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; });
     ASSERT_NE(plot, nodes.end());
     EXPECT_FALSE(plot->description.empty()) << plot->name;
 

@@ -1,5 +1,7 @@
 #include "ui/garden/plot_list_model.h"
 
+#include "ui/theme_colour.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,13 +10,6 @@
 namespace qm {
 
 namespace {
-
-QColor colourOf(const std::string& hex, double opacity = 1.0)
-{
-    QColor colour = QColor::fromString(QString::fromStdString(hex));
-    colour.setAlphaF(static_cast<float>(opacity));
-    return colour;
-}
 
 QString fillName(PlotFill fill)
 {
@@ -43,25 +38,25 @@ QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
     const PlotDecoration& look = plot.decoration;
     switch (role) {
     case NumberRole: return QString::fromStdString(plot.number);
-    case NumberColourRole: return colourOf(plot.numberColour);
+    case NumberColourRole: return themeColour(plot.numberColour);
     case KindRole: return QString::fromUtf8(slotTypeName(plot.kind));
     case EmojiRole: return QString::fromStdString(plot.emoji);
     case ShooingRole: return plot.shooing;
     case HasBarRole: return plot.bar.has_value();
     case ProgressRole: return plot.bar ? plot.bar->progress : 0.0;
-    case BarColourRole: return plot.bar ? colourOf(plot.bar->colour) : QColor{};
+    case BarColourRole: return plot.bar ? themeColour(plot.bar->colour) : QColor{};
     // The meta without the tags that end it.
     case MetaRole: return QString::fromStdString(plot.meta.substr(0, plot.meta.size() - plot.metaTags.size()));
     case MetaTagsRole: return QString::fromStdString(plot.metaTags);
-    case MetaColourRole: return plot.meta.empty() ? QColor{} : colourOf(plot.metaColour);
-    case BorderColourRole: return colourOf(look.border, look.borderOpacity);
+    case MetaColourRole: return plot.meta.empty() ? QColor{} : themeColour(plot.metaColour);
+    case BorderColourRole: return themeColour(look.border, look.borderOpacity);
     case FillRole: return fillName(look.fill);
-    case FillTopRole: return colourOf(look.fillTop);
-    case FillBottomRole: return colourOf(look.fillBottom);
+    case FillTopRole: return themeColour(look.fillTop);
+    case FillBottomRole: return themeColour(look.fillBottom);
     case GlowRole: return glowName(look.glow);
     case SoilEmojiRole: return QString::fromStdString(plot.soilEmoji);
     case HasPipRole: return plot.pip.has_value();
-    case PipColourRole: return plot.pip ? colourOf(plot.pip->fill, plot.pip->opacity) : QColor{};
+    case PipColourRole: return plot.pip ? themeColour(plot.pip->fill, plot.pip->opacity) : QColor{};
     case PipRingRole: return plot.pip && plot.pip->ring;
     default: return {};
     }
