@@ -590,7 +590,7 @@ TEST_F(GameControllerTest, StatusChipSpans_UnknownCropSelected_QuestionMark)
 TEST_F(GameControllerTest, UpdateCheck_NewerVersion_LinePostedThroughDispatcher)
 {
     testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(200, R"({"version":"1.2.0"})")};
-    GameBoot booted = GameController::boot(ports(true, server.url()));
+    GameBoot booted = GameController::boot(ports(true, server.url(), QM_FETCHER_BINARY));
     ASSERT_NE(booted.controller, nullptr);
     m_controller = std::move(booted.controller);
     m_controller->addListener([this] { ++m_notified; });
@@ -609,7 +609,7 @@ TEST_F(GameControllerTest, UpdateCheck_NewerVersion_LinePostedThroughDispatcher)
 TEST_F(GameControllerTest, UpdateCheck_NotFound_NothingPosted)
 {
     testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(404, "")};
-    GameBoot booted = GameController::boot(ports(true, server.url()));
+    GameBoot booted = GameController::boot(ports(true, server.url(), QM_FETCHER_BINARY));
     ASSERT_NE(booted.controller, nullptr);
     const std::size_t before = booted.controller->context().log.lines().size();
 
@@ -621,7 +621,7 @@ TEST_F(GameControllerTest, UpdateCheck_NotFound_NothingPosted)
 TEST_F(GameControllerTest, UpdateCheck_AnswerArrivesAfterControllerGone_Ignored)
 {
     testing::LoopbackHttpServer server{testing::LoopbackHttpServer::reply(200, R"({"version":"2"})")};
-    GameBoot booted = GameController::boot(ports(true, server.url()));
+    GameBoot booted = GameController::boot(ports(true, server.url(), QM_FETCHER_BINARY));
     ASSERT_NE(booted.controller, nullptr);
     ASSERT_TRUE(m_dispatcher.waitForWork());
 
@@ -634,7 +634,7 @@ TEST_F(GameControllerTest, UpdateCheck_AnswerArrivesAfterControllerGone_Ignored)
 TEST_F(GameControllerTest, UpdateCheck_ServerNeverAnswers_QuittingDoesNotWaitForTheLimit)
 {
     testing::LoopbackHttpServer server{""};
-    GameBoot booted = GameController::boot(ports(true, server.url()));
+    GameBoot booted = GameController::boot(ports(true, server.url(), QM_FETCHER_BINARY));
     ASSERT_NE(booted.controller, nullptr);
     server.waitForRequest();
 

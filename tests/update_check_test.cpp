@@ -1,9 +1,11 @@
 #include "state/update_check.h"
+#include "config/build_settings.h"
 #include "support/loopback_http_server.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -14,6 +16,8 @@ namespace qm {
 namespace {
 
 using testing::LoopbackHttpServer;
+
+const std::filesystem::path kFetcher{QM_FETCHER_BINARY};
 
 TEST(UpdateCheck, VersionParts)
 {
@@ -64,7 +68,7 @@ TEST(UpdateCheck, FetchNewerVersion_FromARealLoopbackServer)
     };
     for (const auto& c : cases) {
         LoopbackHttpServer server{LoopbackHttpServer::reply(c.status, c.body)};
-        EXPECT_EQ(fetchNewerVersion(server.url(), 3000), c.expected) << c.status << " " << c.body;
+        EXPECT_EQ(fetchNewerVersion(kFetcher, server.url(), 3000), c.expected) << c.status << " " << c.body;
         const std::string request = server.lastRequest();
         EXPECT_EQ(request.rfind("GET /version.json HTTP/1.1\r\n", 0), 0U) << request;
         EXPECT_NE(request.find("Accept: application/json\r\n"), std::string::npos) << request;
@@ -74,7 +78,7 @@ TEST(UpdateCheck, FetchNewerVersion_FromARealLoopbackServer)
 TEST(UpdateCheck, FetchNewerVersion_SilentServerGivesNothingWithinTheLimit)
 {
     LoopbackHttpServer server{""};
-    EXPECT_EQ(fetchNewerVersion(server.url(), 300), std::nullopt);
+    EXPECT_EQ(fetchNewerVersion(kFetcher, server.url(), 300), std::nullopt);
 }
 
 TEST(UpdateCheck, FetchNewerVersion_StopRequested_GivesNothingWithoutWaitingOutTheLimit)
@@ -87,7 +91,7 @@ TEST(UpdateCheck, FetchNewerVersion_StopRequested_GivesNothingWithoutWaitingOutT
     }};
     const auto started = std::chrono::steady_clock::now();
 
-    EXPECT_EQ(fetchNewerVersion(server.url(), 60'000, stop.get_token()), std::nullopt);
+    EXPECT_EQ(fetchNewerVersion(kFetcher, server.url(), 60'000, stop.get_token()), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{30});
 }
 
@@ -98,7 +102,25 @@ TEST(UpdateCheck, FetchNewerVersion_NobodyListening)
         LoopbackHttpServer gone{LoopbackHttpServer::reply(200, "{}")};
         url = gone.url();
     }
-    EXPECT_EQ(fetchNewerVersion(url, 1000), std::nullopt);
+    EXPECT_EQ(fetchNewerVersion(kFetcher, url, 1000), std::nullopt);
+}
+
+TEST(UpdateCheck, FetchNewerVersion_NoFetcher_AsksNobody)
+{
+    LoopbackHttpServer server{LoopbackHttpServer::reply(200, R"({"version":"9.0.0"})")};
+    EXPECT_EQ(fetchNewerVersion({}, server.url(), 1000), std::nullopt);
+    EXPECT_EQ(fetchNewerVersion(kFetcher.parent_path() / "no-such-fetcher", server.url(), 1000), std::nullopt);
+    EXPECT_FALSE(server.waitForRequest(std::chrono::milliseconds{200}));
+}
+
+// The programs find the fetcher by a path relative to their own folder; the
+// build tree keeps the installed layout, so the same path holds in both.
+TEST(UpdateCheck, FetcherSitsWhereTheProgramsLookForIt)
+{
+    const std::filesystem::path program{QM_TERM_BINARY};
+    const std::filesystem::path expected = (program.parent_path() / kVersionFetcherFromPrograms).lexically_normal();
+    EXPECT_EQ(expected, kFetcher.lexically_normal());
+    EXPECT_TRUE(std::filesystem::exists(expected));
 }
 
 } // namespace

@@ -161,9 +161,9 @@ SaveOutcome GameController::settleSaves()
 void GameController::checkForUpdate()
 {
     // The worker only asks the website; the answer is logged back on the UI thread.
-    m_updateCheck = std::jthread{[this, url = m_ports.websiteUrl,
+    m_updateCheck = std::jthread{[this, fetcher = m_ports.versionFetcher, url = m_ports.websiteUrl,
                                   alive = std::weak_ptr<Lifetime>{m_lifetime}](std::stop_token stop) {
-        std::optional<std::string> newer = fetchNewerVersion(url, kUpdateCheckLimitMs, stop);
+        std::optional<std::string> newer = fetchNewerVersion(fetcher, url, kUpdateCheckLimitMs, stop);
         if (!newer) return;
         m_ports.dispatcher.post([this, url, alive, version = std::move(*newer)] {
             if (alive.expired()) return;

@@ -11,8 +11,10 @@
 #include "platform/world_timer.h"
 #include "state/persist_store.h"
 #include "state/persist_store_io.h"
+#include "state/update_check.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +35,8 @@ struct BootPorts {
     std::string platformLanguage{};
     std::string websiteUrl{kWebsiteUrl};
     bool checkForUpdate{true};
+    // The program that asks the website; nothing is asked when it is missing.
+    std::filesystem::path versionFetcher{installedVersionFetcher()};
     // Makes the session's one generator at boot; the world tick, quests and the
     // status line draw from it rather than seeding a new one each second.
     std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};

@@ -3,41 +3,20 @@
 #include "config/build_settings.h"
 #include "l10n/text_case.h"
 
-#include <curl/curl.h>
+#include "platform/program_output.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
+#include <utility>
 
 namespace qm {
 
 namespace {
 
-// The answer we read is a few bytes; anything much bigger is not ours.
-constexpr std::size_t kMaxBody = 64 * 1024;
-
-std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target)
-{
-    auto* body = static_cast<std::string*>(target);
-    const std::size_t bytes = size * count;
-    if (body->size() + bytes > kMaxBody) return 0; // aborts the transfer
-    body->append(data, bytes);
-    return bytes;
-}
-
-// curl asks this often while it waits; a non-zero answer aborts the transfer.
-int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
-}
-
-struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
+// The fetcher's own start and exit, on top of the transfer's limit it is given.
+constexpr std::int64_t kFetcherStartMs = 1000;
 
 std::int64_t partValue(std::string_view part)
 {
@@ -49,42 +28,24 @@ std::int64_t partValue(std::string_view part)
 
 } // namespace
 
-std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl, std::int64_t timeoutMs,
-                                             std::stop_token stop)
+std::optional<std::string> fetchNewerVersion(const std::filesystem::path& fetcher, std::string_view websiteUrl,
+                                             std::int64_t timeoutMs, std::stop_token stop)
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) return std::nullopt;
-
-    const std::unique_ptr<CURL, CurlDeleter> curl{curl_easy_init()};
-    if (!curl) return std::nullopt;
-    const std::string url = std::string{websiteUrl} + "/version.json";
-    const std::unique_ptr<curl_slist, HeaderListDeleter> headers{
-        curl_slist_append(nullptr, "Accept: application/json")};
-    std::string body;
-
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    // Only the website itself: no redirects to elsewhere, no other protocols.
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &abortWhenStopped);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop);
-
-    if (curl_easy_perform(h) != CURLE_OK) return std::nullopt;
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200) return std::nullopt;
-
-    std::optional<std::string> version = parseRemoteVersion(body);
+    if (fetcher.empty() || timeoutMs <= 0) return std::nullopt;
+    const std::optional<std::string> body =
+        programOutput(fetcher, {std::string{websiteUrl} + "/version.json", std::to_string(timeoutMs)},
+                      kMaxVersionBodyBytes, timeoutMs + kFetcherStartMs, std::move(stop));
+    if (!body) return std::nullopt;
+    std::optional<std::string> version = parseRemoteVersion(*body);
     if (version && compareVersions(*version, kGameVersion) > 0) return version;
     return std::nullopt;
+}
+
+std::filesystem::path installedVersionFetcher()
+{
+    const std::filesystem::path program = runningProgram();
+    if (program.empty()) return {};
+    return (program.parent_path() / kVersionFetcherFromPrograms).lexically_normal();
 }
 
 std::optional<std::string> parseRemoteVersion(std::string_view body)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -12,12 +14,22 @@ namespace qm {
 // How long the check may take before it gives up.
 inline constexpr std::int64_t kUpdateCheckLimitMs = 6000;
 
-// Asks the website's "/version.json" whether a newer version than ours exists.
-// Blocking: run it off the UI thread. Every failure answers nothing, and so
-// does a stop request, which ends the transfer early so quitting never waits.
-[[nodiscard]] std::optional<std::string> fetchNewerVersion(std::string_view websiteUrl,
+// The version document is a few bytes; anything much bigger is not ours.
+inline constexpr std::size_t kMaxVersionBodyBytes = 64 * 1024;
+
+// Asks the website's "/version.json" whether a newer version than ours exists,
+// through the fetcher program (quillmoss-fetch-version), so the network and TLS
+// libraries never live in the game's own process. Blocking: run it off the UI
+// thread. Every failure answers nothing, and so does a stop request, which ends
+// the fetcher at once so quitting never waits.
+[[nodiscard]] std::optional<std::string> fetchNewerVersion(const std::filesystem::path& fetcher,
+                                                           std::string_view websiteUrl,
                                                            std::int64_t timeoutMs = kUpdateCheckLimitMs,
                                                            std::stop_token stop = {});
+
+// Where the fetcher is installed beside the running program ("bin/quillmoss"
+// → "libexec/quillmoss/quillmoss-fetch-version"; the build tree has the same layout).
+[[nodiscard]] std::filesystem::path installedVersionFetcher();
 
 // The trimmed "version" text of a JSON object body; nothing for anything else.
 [[nodiscard]] std::optional<std::string> parseRemoteVersion(std::string_view body);

@@ -13,7 +13,7 @@ fail() { echo "install test: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=org.quillmoss.Quillmoss
-for file in bin/quillmoss bin/quillmoss-term \
+for file in bin/quillmoss bin/quillmoss-term libexec/quillmoss/quillmoss-fetch-version \
     share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
@@ -30,6 +30,15 @@ case "$library" in
 "$prefix"/*) ;;
 *) fail "quillmoss loads its App library from '$library'" ;;
 esac
+
+# The network and TLS libraries live in the fetcher alone, never in the window
+# that stays open all day; the fetcher itself starts and fails cleanly.
+if ldd "$prefix/bin/quillmoss" | grep -Eq 'libcurl|libssl|libgnutls'; then
+    fail "quillmoss loads network libraries: $(ldd "$prefix/bin/quillmoss" | grep -E 'libcurl|libssl|libgnutls' | tr '\n' ' ')"
+fi
+status=0
+"$prefix/libexec/quillmoss/quillmoss-fetch-version" http://127.0.0.1:1/version.json 2000 >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the fetcher answered $status for a closed port"
 
 # Both installed programs play: the terminal edition answers a command, the
 # window draws its first frame offscreen and saves on the way out.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -104,12 +105,14 @@ protected:
         test::TempHomeTest::TearDown();
     }
 
-    [[nodiscard]] BootPorts ports(bool checkForUpdate = false, std::string websiteUrl = "http://127.0.0.1:1")
+    [[nodiscard]] BootPorts ports(bool checkForUpdate = false, std::string websiteUrl = "http://127.0.0.1:1",
+                                  std::filesystem::path versionFetcher = {})
     {
         BootPorts ports{m_clock, m_dispatcher, m_shell, m_timer};
         ports.platformLanguage = "en_US";
         ports.websiteUrl = std::move(websiteUrl);
         ports.checkForUpdate = checkForUpdate;
+        ports.versionFetcher = std::move(versionFetcher);
         ports.makeRandom = [this] { return std::make_unique<SeededRandom>(++m_seed); };
         return ports;
     }
