@@ -37,7 +37,6 @@ struct HeaderListDeleter {
 
 bool fetch(const char* url, long timeoutMs, std::string& body)
 {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
     const std::unique_ptr<CURL, CurlDeleter> curl{curl_easy_init()};
     if (!curl) return false;
     const std::unique_ptr<curl_slist, HeaderListDeleter> headers{
@@ -71,8 +70,11 @@ int main(int argc, char** argv)
     const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), timeoutMs);
     if (error != std::errc{} || end != limit.data() + limit.size() || timeoutMs <= 0) return 2;
 
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return 1;
     std::string body;
-    if (!fetch(argv[1], timeoutMs, body)) return 1;
+    const bool fetched = fetch(argv[1], timeoutMs, body);
+    curl_global_cleanup();
+    if (!fetched) return 1;
     if (std::fwrite(body.data(), 1, body.size(), stdout) != body.size() || std::fflush(stdout) != 0) return 1;
     return 0;
 }
