@@ -33,6 +33,8 @@
 #include "support/fixed_clock.h"
 #include "support/loopback_http_server.h"
 #include "support/controller_fixture.h"
+#include "support/garden_fixture.h"
+#include "support/golden_file.h"
 #include "support/store_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +47,10 @@ using test::readText;
 using test::SeededRandom;
 using test::GameControllerTest;
 using test::QueueDispatcher;
+using test::emptyPlot;
+using test::obstaclePlot;
+using test::pestPlot;
+using test::plantPlot;
 
 
 TEST_F(GameControllerTest, Boot_NewGame_WritesBootLinesInOrderAndSizesTheWindow)
@@ -179,64 +185,40 @@ struct ClickCase {
     bool echo{false};
 };
 
-void makeObstacle(PlotSlot& slot, const std::string& id)
-{
-    slot.type = SlotType::obstacle;
-    slot.obstacleId = id;
-    slot.plantId.reset();
-    slot.plantedAt.reset();
-    slot.pest = false;
-    slot.shooUntil.reset();
-}
-
-void makeEmpty(PlotSlot& slot)
-{
-    slot.type = SlotType::empty;
-    slot.obstacleId.reset();
-    slot.plantId.reset();
-    slot.plantedAt.reset();
-    slot.pest = false;
-    slot.shooUntil.reset();
-}
-
-void makeCarrot(PlotSlot& slot, std::int64_t plantedAt, bool pest, std::optional<std::int64_t> shooUntil)
-{
-    slot = PlotSlot::plant(slot.soilId, slot.moodId, slot.moodAt, "carrot", plantedAt, 0, false, pest, shooUntil);
-}
-
-constexpr std::int64_t kLongAgo = 100'000'000;
+// Long enough for any crop to be ripe.
+constexpr std::int64_t kLongAgo = test::gardenNow - test::longAgo;
 
 TEST_F(GameControllerTest, OnSlotClick_SubmitsTheCommandThePlotAsksFor)
 {
     const std::vector<ClickCase> cases{
-        {"stone", [](GameState& s, std::int64_t) { makeObstacle(s.slots[2], "stone"); }, std::nullopt, "dig 3", true},
-        {"hive", [](GameState& s, std::int64_t) { makeObstacle(s.slots[2], "beehive"); }, std::nullopt, "dig 3 blast",
+        {"stone", [](GameState& s, std::int64_t) { s.slots[2] = obstaclePlot("stone"); }, std::nullopt, "dig 3", true},
+        {"hive", [](GameState& s, std::int64_t) { s.slots[2] = obstaclePlot("beehive"); }, std::nullopt, "dig 3 blast",
          true},
-        {"empty, no seed", [](GameState& s, std::int64_t) { makeEmpty(s.slots[2]); }, std::nullopt, std::nullopt},
-        {"empty, blank seed", [](GameState& s, std::int64_t) { makeEmpty(s.slots[2]); }, "", std::nullopt},
+        {"empty, no seed", [](GameState& s, std::int64_t) { s.slots[2] = emptyPlot(); }, std::nullopt, std::nullopt},
+        {"empty, blank seed", [](GameState& s, std::int64_t) { s.slots[2] = emptyPlot(); }, "", std::nullopt},
         {"empty, hive selected",
          [](GameState& s, std::int64_t) {
-             makeEmpty(s.slots[2]);
+             s.slots[2] = emptyPlot();
              addItem(s, "beehive");
          },
          "beehive", "hive 3"},
-        {"ripe", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now - kLongAgo, false, std::nullopt); },
+        {"ripe", [](GameState& s, std::int64_t now) { s.slots[2] = plantPlot("carrot", now - kLongAgo); },
          std::nullopt, "harvest 3"},
         {"ripe, hand-shoo just ran out",
-         [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now - kLongAgo, true, now - 1); }, std::nullopt,
+         [](GameState& s, std::int64_t now) { s.slots[2] = pestPlot("carrot", now - kLongAgo, now - 1); }, std::nullopt,
          "harvest 3"},
-        {"growing", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, false, std::nullopt); },
+        {"growing", [](GameState& s, std::int64_t now) { s.slots[2] = plantPlot("carrot", now); },
          std::nullopt, "water 3"},
         {"pests, pesticide held",
          [](GameState& s, std::int64_t now) {
-             makeCarrot(s.slots[2], now, true, now + 5'000);
+             s.slots[2] = pestPlot("carrot", now, now + 5'000);
              addItem(s, "pesticide");
          },
          std::nullopt, "spray 3"},
-        {"pests, no pesticide, no shoo", [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, true, {}); },
+        {"pests, no pesticide, no shoo", [](GameState& s, std::int64_t now) { s.slots[2] = pestPlot("carrot", now, {}); },
          std::nullopt, "shoo 3"},
         {"pests, no pesticide, shoo running",
-         [](GameState& s, std::int64_t now) { makeCarrot(s.slots[2], now, true, now + 5'000); }, std::nullopt,
+         [](GameState& s, std::int64_t now) { s.slots[2] = pestPlot("carrot", now, now + 5'000); }, std::nullopt,
          std::nullopt},
     };
 
@@ -267,7 +249,7 @@ TEST_F(GameControllerTest, OnSlotClick_EmptyPlotWithLastCarrot_PlantsWithoutEcho
 {
     GameController& controller = bootNewGame();
     GameState& state = controller.state();
-    makeEmpty(state.slots[4]);
+    state.slots[4] = emptyPlot();
     state.inventory.stock = Bag{{"carrot", 1}};
     controller.selectSeed("carrot");
 
@@ -284,7 +266,7 @@ TEST_F(GameControllerTest, OnSlotClick_StoneClickedTwice_SecondClickConfirmsTheD
 {
     GameController& controller = bootNewGame();
     GameState& state = controller.state();
-    makeObstacle(state.slots[2], "stone");
+    state.slots[2] = obstaclePlot("stone");
     state.credits = 1'000;
 
     controller.onSlotClick(2);
@@ -513,16 +495,16 @@ TEST_F(GameControllerTest, StatusChipSpans_NewGame_SpanBySpan)
     EXPECT_EQ(controller.statusChipSpans(), expected);
 }
 
-TEST_F(GameControllerTest, StatusChipSpans_BusyField_ShowsEveryOptionalChip)
+// Every chip the status line can show: a ripe and an infested crop (and one whose
+// shoo ran out), a dish and a cooking burner, customers, a hive selected, a quest cooldown.
+void arrangeBusyField(GameController& controller, std::int64_t now)
 {
-    GameController& controller = bootNewGame();
     GameState& state = controller.state();
-    const std::int64_t now = m_clock.nowMs();
-    for (PlotSlot& slot : state.slots) makeEmpty(slot);
-    makeCarrot(state.slots[0], now - kLongAgo, false, std::nullopt);
-    makeCarrot(state.slots[1], now, true, std::nullopt);
+    for (PlotSlot& slot : state.slots) slot = emptyPlot();
+    state.slots[0] = plantPlot("carrot", now - kLongAgo);
+    state.slots[1] = pestPlot("carrot", now, std::nullopt);
     // A shoo that already ran out no longer counts as pests.
-    makeCarrot(state.slots[2], now, true, now - 1);
+    state.slots[2] = pestPlot("carrot", now, now - 1);
     state.inventory.pantry = Bag{{"fodder", 2}};
     state.inventory.items = Bag{{"beehive", 3}};
     state.kitchen.burners[0] = BurnerJob{"fodder", now, now + 10'000};
@@ -531,6 +513,12 @@ TEST_F(GameControllerTest, StatusChipSpans_BusyField_ShowsEveryOptionalChip)
     state.quest.reset();
     state.questReadyAt = now + 120'000;
     controller.selectSeed("beehive");
+}
+
+TEST_F(GameControllerTest, StatusChipSpans_BusyField_ShowsEveryOptionalChip)
+{
+    GameController& controller = bootNewGame();
+    arrangeBusyField(controller, m_clock.nowMs());
 
     const std::vector<StatusSpan> spans = controller.statusChipSpans();
 
@@ -560,7 +548,7 @@ TEST_F(GameControllerTest, StatusChipSpans_PestChip_HiddenOnlyWhenTheShooHasRunO
     GameController& controller = bootNewGame();
     GameState& state = controller.state();
     const std::int64_t now = m_clock.nowMs();
-    for (PlotSlot& slot : state.slots) makeEmpty(slot);
+    for (PlotSlot& slot : state.slots) slot = emptyPlot();
     const auto hasPestChip = [&controller] {
         for (const StatusSpan& span : controller.statusChipSpans()) {
             if (span.text == " · 🐛") return true;
@@ -568,11 +556,11 @@ TEST_F(GameControllerTest, StatusChipSpans_PestChip_HiddenOnlyWhenTheShooHasRunO
         return false;
     };
 
-    makeCarrot(state.slots[0], now, true, now - 1);
+    state.slots[0] = pestPlot("carrot", now, now - 1);
     EXPECT_FALSE(hasPestChip());
-    makeCarrot(state.slots[0], now, true, now + 1);
+    state.slots[0] = pestPlot("carrot", now, now + 1);
     EXPECT_TRUE(hasPestChip());
-    makeCarrot(state.slots[0], now, true, std::nullopt);
+    state.slots[0] = pestPlot("carrot", now, std::nullopt);
     EXPECT_TRUE(hasPestChip());
 }
 
@@ -585,6 +573,57 @@ TEST_F(GameControllerTest, StatusChipSpans_UnknownCropSelected_QuestionMark)
 
     ASSERT_GE(spans.size(), 3U);
     EXPECT_EQ(spans[2].text, " · lv1 · ?×0");
+}
+
+// One situation of the status line, made on a freshly booted game.
+struct StatusCase {
+    std::string name;
+    std::function<void(GameController&, std::int64_t now)> arrange;
+};
+
+// Each situation's spans, one per line: the text as a JSON string, its colour, and
+// "medium" for the bolder spans.
+TEST_F(GameControllerTest, StatusChipSpans_EverySituation_MatchTheGolden)
+{
+    const std::vector<StatusCase> cases{
+        {"new game", [](GameController&, std::int64_t) {}},
+        {"busy field", arrangeBusyField},
+        {"busy field in Polish",
+         [](GameController& controller, std::int64_t now) {
+             arrangeBusyField(controller, now);
+             L10n::setLang(AppLang::pl);
+         }},
+        {"quest half done, carrot selected, rain, level 5",
+         [](GameController& controller, std::int64_t) {
+             GameState& state = controller.state();
+             state.weather.id = "rain";
+             state.farmXp = 300;
+             state.credits = 12'345;
+             state.inventory.stock = Bag{{"carrot", 4}};
+             if (state.quest) state.quest->progress = state.quest->need / 2;
+             controller.selectSeed("carrot");
+         }},
+        {"unknown crop selected, in debt",
+         [](GameController& controller, std::int64_t) {
+             controller.state().credits = -40;
+             controller.selectSeed("moonflower");
+         }},
+    };
+
+    std::string text;
+    for (const StatusCase& c : cases) {
+        m_controller.reset();
+        std::filesystem::remove_all(supportDir());
+        L10n::setLang(AppLang::en);
+        GameController& controller = bootNewGame();
+        c.arrange(controller, m_clock.nowMs());
+        text += "# " + c.name + "\n";
+        for (const auto& span : controller.statusChipSpans()) {
+            text += nlohmann::json(span.text).dump() + " " + span.colour + (span.medium ? " medium" : "") + "\n";
+        }
+    }
+
+    test::expectMatchesGolden("status/status_spans.txt", text);
 }
 
 TEST_F(GameControllerTest, UpdateCheck_NewerVersion_LinePostedThroughDispatcher)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,16 @@ inline PlotSlot plantPlot(std::string plantId, std::int64_t plantedAt = longAgo,
                           std::string moodId = "fresh")
 {
     return PlotSlot::plant(std::move(soilId), std::move(moodId), 0, std::move(plantId), plantedAt);
+}
+
+// A plant plot with pests feeding; while `shooUntil` lies ahead they are being shooed by hand.
+inline PlotSlot pestPlot(std::string plantId, std::int64_t plantedAt = longAgo,
+                         std::optional<std::int64_t> shooUntil = std::nullopt)
+{
+    PlotSlot slot = plantPlot(std::move(plantId), plantedAt);
+    slot.pest = true;
+    slot.shooUntil = shooUntil;
+    return slot;
 }
 
 // A field of empty fresh loam plots under a clear sky, level 1, nothing owned.
