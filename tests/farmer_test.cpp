@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "config/progression.h"
@@ -74,84 +75,60 @@ TEST(FarmerLevel, EnsureFarmXp_ClampsDerivedXpAndKeepsStoredXp)
     EXPECT_EQ(stored.farmXp, 30);
 }
 
-TEST(FarmerProgress, InsideALevel_CountsFromItsThreshold)
+TEST(FarmerProgress, ByXp_LevelIntoNeedAndMaxed)
 {
-    GameState state = stateWithXp(100);
-    const XpProgress progress = xpProgress(state);
-    EXPECT_EQ(progress.level, 3);
-    EXPECT_EQ(progress.into, 42);
-    EXPECT_EQ(progress.need, 86);
-    EXPECT_FALSE(progress.maxed);
-}
-
-TEST(FarmerProgress, ExactlyOnLevel34_StartsFromZero)
-{
-    GameState state = stateWithXp(58101);
-    const XpProgress progress = xpProgress(state);
-    EXPECT_EQ(progress.level, 34);
-    EXPECT_EQ(progress.into, 0);
-    EXPECT_EQ(progress.need, 4711);
-    EXPECT_FALSE(progress.maxed);
-}
-
-TEST(FarmerProgress, TopLevel_IsMaxedWithZeroOfZero)
-{
-    for (const std::int64_t xp : {std::int64_t{62812}, std::int64_t{900000}}) {
-        GameState state = stateWithXp(xp);
+    struct Case {
+        std::string name;
+        std::int64_t xp;
+        XpProgress expected;
+    };
+    const Case cases[] = {
+        {"inside a level, counted from its threshold", 100, {.level = 3, .into = 42, .need = 86, .maxed = false}},
+        {"exactly on level 34, starts from zero", 58101, {.level = 34, .into = 0, .need = 4711, .maxed = false}},
+        {"top level reached", 62812, {.level = 35, .into = 0, .need = 0, .maxed = true}},
+        {"far past the top level", 900000, {.level = 35, .into = 0, .need = 0, .maxed = true}},
+    };
+    for (const Case& c : cases) {
+        GameState state = stateWithXp(c.xp);
         const XpProgress progress = xpProgress(state);
-        EXPECT_EQ(progress.level, 35);
-        EXPECT_EQ(progress.into, 0);
-        EXPECT_EQ(progress.need, 0);
-        EXPECT_TRUE(progress.maxed);
+        EXPECT_EQ(progress.level, c.expected.level) << c.name;
+        EXPECT_EQ(progress.into, c.expected.into) << c.name;
+        EXPECT_EQ(progress.need, c.expected.need) << c.name;
+        EXPECT_EQ(progress.maxed, c.expected.maxed) << c.name;
     }
 }
 
-TEST(FarmerGrant, NegativeAmount_GrantsNothingAndKeepsLevel)
+TEST(FarmerGrant, ByAmount_GrantedXpLevelAndStoredXp)
 {
-    GameState state = stateWithXp(60);
-    const HarvestXpResult result = grantFarmXp(state, -40);
-    EXPECT_EQ(result.xp, 0);
-    EXPECT_FALSE(result.leveled);
-    EXPECT_EQ(result.level, 3);
-    EXPECT_EQ(state.farmXp, 60);
-}
-
-TEST(FarmerGrant, CrossingSeveralThresholds_ReportsFinalLevel)
-{
-    GameState state = stateWithXp(10);
-    const HarvestXpResult result = grantFarmXp(state, 300);
-    EXPECT_EQ(result.xp, 300);
-    EXPECT_TRUE(result.leveled);
-    EXPECT_EQ(result.level, 5);
-    EXPECT_EQ(state.farmXp, 310);
-}
-
-TEST(FarmerGrant, WithinALevel_NotLeveled)
-{
-    GameState state = stateWithXp(14);
-    const HarvestXpResult result = grantFarmXp(state, 43);
-    EXPECT_FALSE(result.leveled);
-    EXPECT_EQ(result.level, 2);
-    EXPECT_EQ(state.farmXp, 57);
-}
-
-TEST(FarmerGrant, HugeAmount_ClampedToCap)
-{
-    GameState state = stateWithXp(0);
-    const HarvestXpResult result = grantFarmXp(state, std::int64_t{1} << 50);
-    EXPECT_EQ(result.xp, farmXpCap);
-    EXPECT_EQ(state.farmXp, farmXpCap);
-    EXPECT_EQ(result.level, 35);
-}
-
-TEST(FarmerGrant, OldSaveWithoutXp_GrantAddsToDerivedXp)
-{
-    GameState state;
-    state.harvested = 5;
-    const HarvestXpResult result = grantFarmXp(state, 4);
-    EXPECT_EQ(state.farmXp, 14);
-    EXPECT_TRUE(result.leveled);
-    EXPECT_EQ(result.level, 2);
+    struct Case {
+        std::string name;
+        // The stored experience; none for an old save that only counted harvests.
+        std::optional<std::int64_t> xp;
+        std::int64_t harvested;
+        std::int64_t amount;
+        HarvestXpResult expected;
+        std::int64_t xpAfter;
+    };
+    const Case cases[] = {
+        {"a negative amount grants nothing", 60, 0, -40, {.xp = 0, .leveled = false, .level = 3}, 60},
+        {"crossing several thresholds reports the final level", 10, 0, 300, {.xp = 300, .leveled = true, .level = 5},
+         310},
+        {"within a level", 14, 0, 43, {.xp = 43, .leveled = false, .level = 2}, 57},
+        {"a huge amount is clamped to the cap", 0, 0, std::int64_t{1} << 50,
+         {.xp = farmXpCap, .leveled = true, .level = 35}, farmXpCap},
+        {"an old save adds to the xp its harvests give", std::nullopt, 5, 4, {.xp = 4, .leveled = true, .level = 2},
+         14},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        state.farmXp = c.xp;
+        state.harvested = c.harvested;
+        const HarvestXpResult result = grantFarmXp(state, c.amount);
+        EXPECT_EQ(result.xp, c.expected.xp) << c.name;
+        EXPECT_EQ(result.leveled, c.expected.leveled) << c.name;
+        EXPECT_EQ(result.level, c.expected.level) << c.name;
+        EXPECT_EQ(state.farmXp, c.xpAfter) << c.name;
+    }
 }
 
 TEST(FarmerServeXp, DishWorth12_ScalesWithQuantity)

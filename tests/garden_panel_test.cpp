@@ -258,69 +258,70 @@ TEST_F(GardenPanelTest, Cell_ObstaclesOnBlessedSoil_ShowPlanksCostOrBombAndNoGlo
     EXPECT_EQ(hive.decoration, planks);
 }
 
-TEST_F(GardenPanelTest, Cell_ReadyPlotWithoutPests_ShowsTickGreenBarAndGreenBorder)
+TEST_F(GardenPanelTest, Cell_CropByCondition_EmojiMetaBarAndColours)
 {
-    state.slots[0] = plantPlot("carrot");
-
-    const PlotCell cell = cellAt(0);
-
-    EXPECT_EQ(cell.emoji, "🥕");
-    EXPECT_FALSE(cell.shooing);
-    EXPECT_EQ(cell.bar, (PlotBar{.progress = 1.0, .colour = "#7EE787"}));
-    EXPECT_EQ(cell.meta, "✓");
-    EXPECT_EQ(cell.metaColour, "#484F58");
-    EXPECT_EQ(cell.decoration.border, "#7EE787");
-    EXPECT_DOUBLE_EQ(cell.decoration.borderOpacity, 0.65);
-    EXPECT_EQ(cell.decoration.fill, PlotFill::soil);
-    EXPECT_EQ(cell.decoration.fillTop, "#14181E");
-}
-
-TEST_F(GardenPanelTest, Cell_ReadyPlotWithPests_ShowsBugRedBorderAndSprayNotTick)
-{
-    state.slots[0] = plantPlot("carrot");
-    state.slots[0].pest = true;
-
-    const PlotCell cell = cellAt(0);
-
-    EXPECT_EQ(cell.emoji, "🐛");
-    EXPECT_FALSE(cell.shooing);
-    EXPECT_EQ(cell.meta, "spray");
-    EXPECT_EQ(cell.bar, (PlotBar{.progress = 1.0, .colour = "#7EE787"}));
-    EXPECT_EQ(cell.decoration.border, "#FF7B72");
-    EXPECT_DOUBLE_EQ(cell.decoration.borderOpacity, 0.7);
-    EXPECT_EQ(cell.decoration.fill, PlotFill::pests);
-    EXPECT_EQ(cell.decoration.fillTop, "#1A1210");
-    EXPECT_EQ(cell.decoration.fillBottom, "#1A1210");
-}
-
-TEST_F(GardenPanelTest, Cell_ShooRunning_ShowsBugWithHandAndTheShoosTimeLeft)
-{
-    state.slots[0] = plantPlot("carrot");
-    state.slots[0].pest = true;
-    state.slots[0].shooUntil = gardenNow + 90'000;
-
-    const PlotCell cell = cellAt(0);
-
-    EXPECT_EQ(cell.emoji, "🐛");
-    EXPECT_TRUE(cell.shooing);
-    EXPECT_EQ(cell.meta, "1m30s");
-    EXPECT_EQ(cell.decoration.border, "#FF7B72");
-    EXPECT_EQ(cell.decoration.fill, PlotFill::pests);
-}
-
-TEST_F(GardenPanelTest, Cell_ShooOverButPestFlagLeft_ShowsAsAPlainReadyPlot)
-{
-    state.slots[0] = plantPlot("carrot");
-    state.slots[0].pest = true;
-    state.slots[0].shooUntil = gardenNow;
-
-    const PlotCell cell = cellAt(0);
-
-    EXPECT_EQ(cell.emoji, "🥕");
-    EXPECT_FALSE(cell.shooing);
-    EXPECT_EQ(cell.meta, "✓");
-    EXPECT_EQ(cell.decoration.border, "#7EE787");
-    EXPECT_EQ(cell.decoration.fill, PlotFill::soil);
+    struct Case {
+        std::string name;
+        PlotSlot slot;
+        std::string emoji;
+        bool shooing;
+        std::string meta;
+        std::string metaColour;
+        PlotBar bar;
+        PlotDecoration decoration;
+    };
+    const PlotBar ripeBar{.progress = 1.0, .colour = "#7EE787"};
+    const PlotDecoration ripe{.border = "#7EE787",
+                              .borderOpacity = 0.65,
+                              .fill = PlotFill::soil,
+                              .fillTop = "#14181E",
+                              .fillBottom = "#10141A",
+                              .glow = MoodGlow::none};
+    const PlotDecoration pests{.border = "#FF7B72",
+                               .borderOpacity = 0.7,
+                               .fill = PlotFill::pests,
+                               .fillTop = "#1A1210",
+                               .fillBottom = "#1A1210",
+                               .glow = MoodGlow::none};
+    const PlotDecoration growing{.border = "#6E7882",
+                                 .borderOpacity = 0x38 / 255.0,
+                                 .fill = PlotFill::soil,
+                                 .fillTop = "#14181E",
+                                 .fillBottom = "#10141A",
+                                 .glow = MoodGlow::none};
+    PlotSlot infested = plantPlot("carrot");
+    infested.pest = true;
+    PlotSlot shooing = infested;
+    shooing.shooUntil = gardenNow + 90'000;
+    // The shoo is over but the pest flag was left behind: a plain ripe plot.
+    PlotSlot shooOver = infested;
+    shooOver.shooUntil = gardenNow;
+    PlotSlot unplanted = plantPlot("carrot");
+    unplanted.plantedAt.reset();
+    const std::vector<Case> cases{
+        {"ripe, no pests", plantPlot("carrot"), "🥕", false, "✓", "#484F58", ripeBar, ripe},
+        {"ripe, pests", infested, "🐛", false, "spray", "#484F58", ripeBar, pests},
+        {"ripe, pests shooed by hand", shooing, "🐛", true, "1m30s", "#484F58", ripeBar, pests},
+        {"ripe, shoo over", shooOver, "🥕", false, "✓", "#484F58", ripeBar, ripe},
+        // Without a planting time the crop counts from now.
+        {"growing, no planting time", unplanted, "🥕", false, "1m40s", "#484F58",
+         PlotBar{.progress = 0.0, .colour = "#A371F7"}, growing},
+    };
+    for (const Case& c : cases) {
+        state.slots[0] = c.slot;
+        const PlotCell cell = cellAt(0);
+        EXPECT_EQ(cell.emoji, c.emoji) << c.name;
+        EXPECT_EQ(cell.shooing, c.shooing) << c.name;
+        EXPECT_EQ(cell.meta, c.meta) << c.name;
+        EXPECT_EQ(cell.metaColour, c.metaColour) << c.name;
+        EXPECT_EQ(cell.bar, c.bar) << c.name;
+        EXPECT_EQ(cell.decoration.border, c.decoration.border) << c.name;
+        EXPECT_DOUBLE_EQ(cell.decoration.borderOpacity, c.decoration.borderOpacity) << c.name;
+        EXPECT_EQ(cell.decoration.fill, c.decoration.fill) << c.name;
+        EXPECT_EQ(cell.decoration.fillTop, c.decoration.fillTop) << c.name;
+        EXPECT_EQ(cell.decoration.fillBottom, c.decoration.fillBottom) << c.name;
+        EXPECT_EQ(cell.decoration.glow, c.decoration.glow) << c.name;
+    }
 }
 
 TEST_F(GardenPanelTest, Cell_GrowingFertilisedBesideCompanionAndHive_ShowsTimeLeftThenTagsInOrder)

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,36 +97,6 @@ TEST_F(Garden, Plant_CropAboveLevelButInStock_IsPlanted)
     const ActionResult result = plantSeed(state, "coconut", 4, gardenNow);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(state.slots[4].plantId, "coconut");
-}
-
-TEST_F(Garden, Plant_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    struct Case {
-        std::string plantId;
-        std::int64_t index;
-        std::string error;
-    };
-    const std::vector<Case> cases{
-        {"kale", 0, "unknown plant \"kale\""},
-        {"carrot", 0, "no carrot in stock — shop buy carrot"},
-        {"onion", 0, "onion locked — check shop for the level gate"},
-        {"grass", 24, "bad slot"},
-        {"grass", -1, "bad slot"},
-        {"grass", 2, "slot 3 blocked"},
-        {"grass", 1, "slot 2 occupied"},
-    };
-    state.inventory.stock.set("grass", 5);
-    state.slots[1] = plantPlot("clover", gardenNow);
-    state.slots[2] = obstaclePlot("stone");
-    const GameState before = state;
-
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.plantId + " @" + std::to_string(c.index));
-        const ActionResult result = plantSeed(state, c.plantId, c.index, gardenNow);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_EQ(state, before);
-    }
 }
 
 TEST_F(Garden, FindEmptySlot_SkipsPlantsAndObstacles)
@@ -270,34 +241,6 @@ TEST_F(Garden, Fertilize_FreshPlantWithPests_FertilisesWithoutMoodNote)
     EXPECT_EQ(state.slots[0].moodId, "fresh");
 }
 
-TEST_F(Garden, Fertilize_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    state.slots[1] = plantPlot("carrot", gardenNow);
-    state.slots[1].fert = true;
-    state.slots[2] = plantPlot("carrot", longAgo);
-    state.slots[3] = plantPlot("carrot", gardenNow);
-    state.slots[4] = plantPlot("mystery", gardenNow);
-    state.slots[5] = obstaclePlot("weed");
-
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {0, "slot 1 empty"},
-        {1, "slot 2 already fertilized"},
-        {2, "already ready — harvest"},
-        {3, "no fertilizer — tools buy fertilizer"},
-        {4, "slot 5 empty"},
-        {5, "slot 6 empty"},
-        {24, "slot 25 empty"},
-    };
-    const GameState before = state;
-    for (const auto& [index, error] : cases) {
-        SCOPED_TRACE(index);
-        const ActionResult result = fertilizeSlot(state, index, gardenNow);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, error);
-        EXPECT_EQ(state, before);
-    }
-}
-
 // ---------------------------------------------------------------- spraying and shooing
 
 TEST_F(Garden, Spray_DuringRunningShoo_ClearsPestsWithoutPenalty)
@@ -315,31 +258,6 @@ TEST_F(Garden, Spray_DuringRunningShoo_ClearsPestsWithoutPenalty)
     EXPECT_FALSE(state.slots[0].shooUntil.has_value());
     EXPECT_FALSE(state.slots[0].shooYieldPenalty);
     EXPECT_FALSE(state.inventory.items.contains("pesticide"));
-}
-
-TEST_F(Garden, Spray_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    state.slots[1] = plantPlot("carrot", gardenNow);
-    state.slots[2] = plantPlot("carrot", gardenNow);
-    state.slots[2].pest = true;
-    state.slots[3] = plantPlot("mystery", gardenNow);
-    state.slots[3].pest = true;
-
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {0, "slot 1 empty"},
-        {1, "slot 2 has no pests"},
-        {2, "no pesticide — tools buy pesticide"},
-        {3, "slot 4 empty"},
-        {-1, "slot 0 empty"},
-    };
-    const GameState before = state;
-    for (const auto& [index, error] : cases) {
-        SCOPED_TRACE(index);
-        const ActionResult result = spraySlot(state, index, gardenNow);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, error);
-        EXPECT_EQ(state, before);
-    }
 }
 
 TEST_F(Garden, Spray_ShooAlreadyDue_FinishesItAndFindsNoPests)
@@ -368,29 +286,6 @@ TEST_F(Garden, Shoo_InfestedPlant_StartsTwentyMinuteShooAndKeepsPests)
     EXPECT_EQ(state.slots[0].shooUntil, gardenNow + 1200000);
     EXPECT_TRUE(state.slots[0].pest);
     EXPECT_FALSE(state.slots[0].shooYieldPenalty);
-}
-
-TEST_F(Garden, Shoo_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    state.slots[1] = plantPlot("carrot", gardenNow);
-    state.slots[2] = plantPlot("carrot", gardenNow);
-    state.slots[2].pest = true;
-    state.slots[2].shooUntil = gardenNow + 61000;
-
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {0, "slot 1 empty"},
-        {1, "slot 2 has no pests"},
-        {2, "already shooing @3 · 1m1s left"},
-        {30, "slot 31 empty"},
-    };
-    const GameState before = state;
-    for (const auto& [index, error] : cases) {
-        SCOPED_TRACE(index);
-        const ActionResult result = shooSlot(state, index, gardenNow);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, error);
-        EXPECT_EQ(state, before);
-    }
 }
 
 TEST(GardenShoo, FinishShooIfDue_OnlyEndsAShooThatHasRunItsTime)
@@ -763,40 +658,6 @@ TEST_F(Garden, Blast_Hive_KeepsSoilLosesTheHiveAndIsNoDig)
     EXPECT_EQ(random.doublesDrawn(), 0);
 }
 
-TEST_F(Garden, Clear_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    struct Case {
-        std::int64_t index;
-        bool blast;
-        std::int64_t credits;
-        std::string error;
-    };
-    state.slots[1] = plantPlot("carrot");
-    state.slots[2] = obstaclePlot("beehive");
-    state.slots[3] = obstaclePlot("stump");
-    const std::vector<Case> cases{
-        {0, false, 100, "slot 1 is not an obstacle"},
-        {1, true, 100, "slot 2 is not an obstacle"},
-        {24, false, 100, "slot 25 is not an obstacle"},
-        {2, false, 100, "slot 3 is a hive — dig won't work. blast it (the hive is lost)"},
-        {3, false, 47, "need 48$ (have 47$)"},
-        {3, true, 100, "no blast charges"},
-        {2, true, 100, "no blast charges"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        state.credits = c.credits;
-        const GameState before = state;
-        ScriptedRandom random;
-
-        const ActionResult result = clearObstacle(state, c.index, gardenNow, c.blast, random);
-
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_EQ(state, before);
-    }
-}
-
 // ---------------------------------------------------------------- hives
 
 TEST_F(Garden, PlaceHive_OnEmptyPlot_BecomesHiveKeepingTheSoil)
@@ -814,29 +675,167 @@ TEST_F(Garden, PlaceHive_OnEmptyPlot_BecomesHiveKeepingTheSoil)
     EXPECT_EQ(state.inventory.items.get("beehive"), 1);
 }
 
-TEST_F(Garden, PlaceHive_Refusals_AnswerTheirMessageAndChangeNothing)
-{
-    state.slots[1] = plantPlot("carrot");
-    state.slots[2] = obstaclePlot("weed");
-    const GameState withoutHive = state;
-    EXPECT_EQ(placeHive(state, 0).error, "no hive in tools — tools buy beehive");
-    EXPECT_EQ(placeHive(state, 99).error, "no hive in tools — tools buy beehive");
-    EXPECT_EQ(state, withoutHive);
+// ---------------------------------------------------------------- refusals
 
-    state.inventory.items.set("beehive", 1);
-    const GameState before = state;
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {24, "bad slot"},
-        {-1, "bad slot"},
-        {1, "slot 2 occupied"},
-        {2, "slot 3 blocked"},
+using Act = std::function<ActionResult(GameState&)>;
+
+// One refused action: what was tried, and the answer.
+struct Refusal {
+    std::string what;
+    Act act;
+    std::string error;
+};
+
+// A field set up for one rule, and the refusals it answers there.
+struct RefusalField {
+    std::function<void(GameState&)> arrange;
+    std::vector<Refusal> refusals;
+};
+
+Act plantAt(std::string plantId, std::int64_t index)
+{
+    return [plantId, index](GameState& s) { return plantSeed(s, plantId, index, gardenNow); };
+}
+Act fertilizeAt(std::int64_t index)
+{
+    return [index](GameState& s) { return fertilizeSlot(s, index, gardenNow); };
+}
+Act sprayAt(std::int64_t index)
+{
+    return [index](GameState& s) { return spraySlot(s, index, gardenNow); };
+}
+Act shooAt(std::int64_t index)
+{
+    return [index](GameState& s) { return shooSlot(s, index, gardenNow); };
+}
+// A refused dig or blast draws nothing: the empty script fails the test on any draw.
+Act clearAt(std::int64_t index, bool blast)
+{
+    return [index, blast](GameState& s) {
+        ScriptedRandom random;
+        return clearObstacle(s, index, gardenNow, blast, random);
     };
-    for (const auto& [index, error] : cases) {
-        SCOPED_TRACE(index);
-        const ActionResult result = placeHive(state, index);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, error);
-        EXPECT_EQ(state, before);
+}
+Act placeHiveAt(std::int64_t index)
+{
+    return [index](GameState& s) { return placeHive(s, index); };
+}
+
+TEST_F(Garden, Refusals_EveryRule_AnswerTheirMessageAndChangeNothing)
+{
+    const std::vector<RefusalField> fields{
+        {[](GameState& s) {
+             s.inventory.stock.set("grass", 5);
+             s.slots[1] = plantPlot("clover", gardenNow);
+             s.slots[2] = obstaclePlot("stone");
+         },
+         {
+             {"plant kale @1", plantAt("kale", 0), "unknown plant \"kale\""},
+             {"plant carrot @1", plantAt("carrot", 0), "no carrot in stock — shop buy carrot"},
+             {"plant onion @1", plantAt("onion", 0), "onion locked — check shop for the level gate"},
+             {"plant grass @25", plantAt("grass", 24), "bad slot"},
+             {"plant grass @0", plantAt("grass", -1), "bad slot"},
+             {"plant grass on a stone", plantAt("grass", 2), "slot 3 blocked"},
+             {"plant grass on clover", plantAt("grass", 1), "slot 2 occupied"},
+         }},
+        {[](GameState& s) {
+             s.slots[1] = plantPlot("carrot", gardenNow);
+             s.slots[1].fert = true;
+             s.slots[2] = plantPlot("carrot", longAgo);
+             s.slots[3] = plantPlot("carrot", gardenNow);
+             s.slots[4] = plantPlot("mystery", gardenNow);
+             s.slots[5] = obstaclePlot("weed");
+         },
+         {
+             {"fert an empty plot", fertilizeAt(0), "slot 1 empty"},
+             {"fert a fertilised crop", fertilizeAt(1), "slot 2 already fertilized"},
+             {"fert a ripe crop", fertilizeAt(2), "already ready — harvest"},
+             {"fert without fertiliser", fertilizeAt(3), "no fertilizer — tools buy fertilizer"},
+             {"fert an unknown crop", fertilizeAt(4), "slot 5 empty"},
+             {"fert a weed", fertilizeAt(5), "slot 6 empty"},
+             {"fert past the field", fertilizeAt(24), "slot 25 empty"},
+         }},
+        {[](GameState& s) {
+             s.slots[1] = plantPlot("carrot", gardenNow);
+             s.slots[2] = plantPlot("carrot", gardenNow);
+             s.slots[2].pest = true;
+             s.slots[3] = plantPlot("mystery", gardenNow);
+             s.slots[3].pest = true;
+         },
+         {
+             {"spray an empty plot", sprayAt(0), "slot 1 empty"},
+             {"spray a crop without pests", sprayAt(1), "slot 2 has no pests"},
+             {"spray without pesticide", sprayAt(2), "no pesticide — tools buy pesticide"},
+             {"spray an unknown crop", sprayAt(3), "slot 4 empty"},
+             {"spray before the field", sprayAt(-1), "slot 0 empty"},
+         }},
+        {[](GameState& s) {
+             s.slots[1] = plantPlot("carrot", gardenNow);
+             s.slots[2] = plantPlot("carrot", gardenNow);
+             s.slots[2].pest = true;
+             s.slots[2].shooUntil = gardenNow + 61000;
+         },
+         {
+             {"shoo an empty plot", shooAt(0), "slot 1 empty"},
+             {"shoo a crop without pests", shooAt(1), "slot 2 has no pests"},
+             {"shoo while a shoo runs", shooAt(2), "already shooing @3 · 1m1s left"},
+             {"shoo past the field", shooAt(30), "slot 31 empty"},
+         }},
+        {[](GameState& s) {
+             s.credits = 100;
+             s.slots[1] = plantPlot("carrot");
+             s.slots[2] = obstaclePlot("beehive");
+             s.slots[3] = obstaclePlot("stump");
+         },
+         {
+             {"dig an empty plot", clearAt(0, false), "slot 1 is not an obstacle"},
+             {"blast a crop", clearAt(1, true), "slot 2 is not an obstacle"},
+             {"dig past the field", clearAt(24, false), "slot 25 is not an obstacle"},
+             {"dig a hive", clearAt(2, false), "slot 3 is a hive — dig won't work. blast it (the hive is lost)"},
+             {"blast a stump without charges", clearAt(3, true), "no blast charges"},
+             {"blast a hive without charges", clearAt(2, true), "no blast charges"},
+         }},
+        {[](GameState& s) {
+             s.credits = 47;
+             s.slots[1] = plantPlot("carrot");
+             s.slots[2] = obstaclePlot("beehive");
+             s.slots[3] = obstaclePlot("stump");
+         },
+         {
+             {"dig a stump 1$ short", clearAt(3, false), "need 48$ (have 47$)"},
+         }},
+        {[](GameState& s) {
+             s.slots[1] = plantPlot("carrot");
+             s.slots[2] = obstaclePlot("weed");
+         },
+         {
+             {"place a hive without one", placeHiveAt(0), "no hive in tools — tools buy beehive"},
+             {"place a hive without one past the field", placeHiveAt(99), "no hive in tools — tools buy beehive"},
+         }},
+        {[](GameState& s) {
+             s.inventory.items.set("beehive", 1);
+             s.slots[1] = plantPlot("carrot");
+             s.slots[2] = obstaclePlot("weed");
+         },
+         {
+             {"place a hive past the field", placeHiveAt(24), "bad slot"},
+             {"place a hive before the field", placeHiveAt(-1), "bad slot"},
+             {"place a hive on a crop", placeHiveAt(1), "slot 2 occupied"},
+             {"place a hive on a weed", placeHiveAt(2), "slot 3 blocked"},
+         }},
+    };
+
+    for (const RefusalField& field : fields) {
+        GameState farm = test::gardenState();
+        field.arrange(farm);
+        const GameState before = farm;
+        for (const Refusal& refusal : field.refusals) {
+            SCOPED_TRACE(refusal.what);  // names the case of a draw the script refuses
+            const ActionResult result = refusal.act(farm);
+            EXPECT_FALSE(result.ok) << refusal.what;
+            EXPECT_EQ(result.error, refusal.error) << refusal.what;
+            EXPECT_EQ(farm, before) << refusal.what;
+        }
     }
 }
 

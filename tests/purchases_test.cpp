@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,119 +22,123 @@ using test::ScriptedRandom;
 class Purchases : public test::EnglishTest {
 };
 
-TEST_F(Purchases, ToolBuyPrice_WithoutRegularsCard_ListPriceUnchanged)
+TEST_F(Purchases, ToolBuyPrice_ByRegularsCardTier_TenPercentOffAtLeastOneCreditOnlyWithTheCard)
 {
-    const GameState state = test::quietFarm();
-    for (const std::int64_t price : {0, 1, 3, 9, 14, 65, 970}) {
-        EXPECT_EQ(toolBuyPrice(state, price), price) << price;
-    }
-}
-
-TEST_F(Purchases, ToolBuyPrice_WithRegularsCard_TenPercentOffAtLeastOneCredit)
-{
-    GameState state = test::quietFarm();
-    state.upgrades.set("loyalcard", 1);
-    const std::vector<std::pair<std::int64_t, std::int64_t>> cases = {
+    struct Case {
+        // The stored card tier; none for no entry at all.
+        std::optional<std::int64_t> card;
+        std::int64_t price;
+        std::int64_t expected;
+    };
+    std::vector<Case> cases;
+    // Without a card, or with a stored tier 0, the list price is unchanged.
+    for (const std::int64_t price : {0, 1, 3, 9, 14, 65, 970}) cases.push_back({std::nullopt, price, price});
+    cases.push_back({0, 970, 970});
+    const std::vector<std::pair<std::int64_t, std::int64_t>> withCard = {
         {3, 2}, {9, 8}, {14, 12}, {65, 58}, {970, 873}, // the tool shop's list prices
         {1, 1},                                         // nothing left to take off
         {2, 1}, {10, 9}, {19, 17},                      // remainder dropped
         {0, 0}, {-5, 0},                                // nonsense prices cost nothing
     };
-    for (const auto& [price, expected] : cases) {
-        EXPECT_EQ(toolBuyPrice(state, price), expected) << price;
+    for (const auto& [price, expected] : withCard) cases.push_back({1, price, expected});
+
+    for (const Case& c : cases) {
+        GameState state = test::quietFarm();
+        if (c.card) state.upgrades.set("loyalcard", *c.card);
+        EXPECT_EQ(toolBuyPrice(state, c.price), c.expected)
+            << c.price << "$ with card " << (c.card ? "T" + std::to_string(*c.card) : "none");
     }
 }
 
-TEST_F(Purchases, ToolBuyPrice_StoredCardTierZero_NoDiscount)
+TEST_F(Purchases, BuyUpgrade_InTurn_AnswersAndTheCreditsAndTiersAfter)
 {
-    GameState state = test::quietFarm();
-    state.upgrades.set("loyalcard", 0);
-    EXPECT_EQ(toolBuyPrice(state, 970), 970);
+    // One purchase: the credits set before it (if any), then what it answers and leaves.
+    struct Attempt {
+        std::optional<std::int64_t> creditsBefore;
+        bool ok;
+        // The message when bought, the error when refused.
+        std::string answer;
+        std::int64_t creditsAfter;
+        Bag upgradesAfter;
+    };
+    struct Case {
+        std::string name;
+        std::string id;
+        std::int64_t level;
+        Bag upgrades;
+        std::int64_t credits;
+        std::vector<Attempt> attempts;
+    };
+    const std::vector<Case> cases{
+        {"cooking skill at level 3, then locked at the next tier",
+         "cookskill",
+         3,
+         Bag{},
+         100,
+         {{std::nullopt, true, "unlocked 👩‍🍳 Cooking skill T1 (−85$) · cook success 60%", 15, Bag{{"cookskill", 1}}},
+          {1000, false, "👩‍🍳 Cooking skill locked — farmer lv 4 (you: 3)", 1000, Bag{{"cookskill", 1}}}}},
+        {"next tier one credit short, then with enough",
+         "cookskill",
+         4,
+         Bag{{"cookskill", 1}},
+         154,
+         {{std::nullopt, false, "need 155$ (have 154$)", 154, Bag{{"cookskill", 1}}},
+          {155, true, "upgraded 👩‍🍳 Cooking skill → T2 (−155$) · cook success 70%", 0, Bag{{"cookskill", 2}}}}},
+        {"regulars card twice: the second answers maxed",
+         "loyalcard",
+         10,
+         Bag{},
+         10000,
+         {{std::nullopt, true, "unlocked 💳 Regulars card T1 (−3640$) · tools −10%", 10000 - 3640,
+           Bag{{"loyalcard", 1}}},
+          {std::nullopt, false, "💳 Regulars card already maxed (T1)", 10000 - 3640, Bag{{"loyalcard", 1}}}}},
+        {"unknown upgrade",
+         "moonboots",
+         1,
+         Bag{},
+         100000,
+         {{std::nullopt, false, "unknown item \"moonboots\"", 100000, Bag{}}}},
+        {"stored tier above the table counts as maxed",
+         "cookskill",
+         35,
+         Bag{{"cookskill", 12}},
+         100000,
+         {{std::nullopt, false, "👩‍🍳 Cooking skill already maxed (T9)", 100000, Bag{{"cookskill", 12}}}}},
+    };
+    for (const Case& c : cases) {
+        GameState state = test::quietFarm();
+        test::setFarmerLevel(state, c.level);
+        state.upgrades = c.upgrades;
+        state.credits = c.credits;
+        ScriptedRandom random;
+        for (std::size_t i = 0; i < c.attempts.size(); ++i) {
+            const Attempt& attempt = c.attempts[i];
+            const std::string name = c.name + ", purchase " + std::to_string(i + 1);
+            if (attempt.creditsBefore) state.credits = *attempt.creditsBefore;
+
+            const UpgradeBuyResult result = purchaseUpgrade(state, c.id, kWorldNow, random);
+
+            EXPECT_EQ(result.ok, attempt.ok) << name;
+            EXPECT_EQ(result.ok ? result.message : result.error, attempt.answer) << name;
+            EXPECT_EQ(result.ok ? result.error : result.message, std::nullopt) << name;
+            EXPECT_EQ(state.credits, attempt.creditsAfter) << name;
+            EXPECT_EQ(state.upgrades, attempt.upgradesAfter) << name;
+        }
+    }
 }
 
-TEST_F(Purchases, BuyCookskill_Level3With100_BoughtThenLockedAtNextTier)
+TEST_F(Purchases, BuyHive_MakesBeehiveToolAvailable)
 {
     GameState state = test::quietFarm();
-    test::setFarmerLevel(state, 3);
-    state.credits = 100;
+    test::setFarmerLevel(state, 17);
+    state.credits = 5270;
+    EXPECT_FALSE(itemUnlocked(state, "beehive"));
     ScriptedRandom random;
 
-    const UpgradeBuyResult first = purchaseUpgrade(state, "cookskill", kWorldNow, random);
-    ASSERT_TRUE(first.ok);
-    EXPECT_FALSE(first.error);
-    EXPECT_EQ(first.message, "unlocked 👩‍🍳 Cooking skill T1 (−85$) · cook success 60%");
-    EXPECT_EQ(state.credits, 15);
-    EXPECT_EQ(state.upgrades.get("cookskill"), 1);
-
-    state.credits = 1000;
-    const UpgradeBuyResult second = purchaseUpgrade(state, "cookskill", kWorldNow, random);
-    EXPECT_FALSE(second.ok);
-    EXPECT_FALSE(second.message);
-    EXPECT_EQ(second.error, "👩‍🍳 Cooking skill locked — farmer lv 4 (you: 3)");
-    EXPECT_EQ(state.credits, 1000);
-    EXPECT_EQ(state.upgrades.get("cookskill"), 1);
-}
-
-TEST_F(Purchases, BuyNextTier_ShortOfCredits_RefusedAndNothingChanges)
-{
-    GameState state = test::quietFarm();
-    test::setFarmerLevel(state, 4);
-    state.upgrades.set("cookskill", 1);
-    state.credits = 154;
-    ScriptedRandom random;
-
-    const UpgradeBuyResult result = purchaseUpgrade(state, "cookskill", kWorldNow, random);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "need 155$ (have 154$)");
-    EXPECT_EQ(state.credits, 154);
-    EXPECT_EQ(state.upgrades.get("cookskill"), 1);
-
-    state.credits = 155;
-    const UpgradeBuyResult bought = purchaseUpgrade(state, "cookskill", kWorldNow, random);
-    ASSERT_TRUE(bought.ok);
-    EXPECT_EQ(bought.message, "upgraded 👩‍🍳 Cooking skill → T2 (−155$) · cook success 70%");
-    EXPECT_EQ(state.credits, 0);
-}
-
-TEST_F(Purchases, BuyLoyalcardTwice_SecondAnswersMaxed)
-{
-    GameState state = test::quietFarm();
-    test::setFarmerLevel(state, 10);
-    state.credits = 10000;
-    ScriptedRandom random;
-
-    const UpgradeBuyResult first = purchaseUpgrade(state, "loyalcard", kWorldNow, random);
-    ASSERT_TRUE(first.ok);
-    EXPECT_EQ(first.message, "unlocked 💳 Regulars card T1 (−3640$) · tools −10%");
-
-    const UpgradeBuyResult second = purchaseUpgrade(state, "loyalcard", kWorldNow, random);
-    EXPECT_FALSE(second.ok);
-    EXPECT_EQ(second.error, "💳 Regulars card already maxed (T1)");
-    EXPECT_EQ(state.credits, 10000 - 3640);
-}
-
-TEST_F(Purchases, BuyUnknownUpgrade_AnswersUnknownItem)
-{
-    GameState state = test::quietFarm();
-    state.credits = 100000;
-    ScriptedRandom random;
-    const UpgradeBuyResult result = purchaseUpgrade(state, "moonboots", kWorldNow, random);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "unknown item \"moonboots\"");
-    EXPECT_TRUE(state.upgrades.empty());
-}
-
-TEST_F(Purchases, StoredTierAboveTable_CountsAsMaxed)
-{
-    GameState state = test::quietFarm();
-    test::setFarmerLevel(state, 35);
-    state.credits = 100000;
-    state.upgrades.set("cookskill", 12);
-    ScriptedRandom random;
-    const UpgradeBuyResult result = purchaseUpgrade(state, "cookskill", kWorldNow, random);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "👩‍🍳 Cooking skill already maxed (T9)");
-    EXPECT_EQ(state.credits, 100000);
+    const UpgradeBuyResult result = purchaseUpgrade(state, "hive", kWorldNow, random);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.message, "unlocked 🐝 Hive T1 (−5270$) · 8 neighbors −10% grow time / −45% pests");
+    EXPECT_TRUE(itemUnlocked(state, "beehive"));
 }
 
 TEST_F(Purchases, EveryUpgrade_BoughtTierByTierAtTopLevel_PaysEachPriceThenMaxed)
@@ -244,20 +249,6 @@ TEST_F(Purchases, BuyWeathercalTier2_ForecastLengthensFrom3To4AtOnce)
     EXPECT_EQ(second.message, "upgraded 📅 Weather calendar → T2 (−2060$) · can be wrong · 4 cycles");
     EXPECT_EQ(state.weather.forecast, (std::vector<std::string>{"sunny", "clear", "rain", "storm"}));
     EXPECT_TRUE(random.drained());
-}
-
-TEST_F(Purchases, BuyHive_MakesBeehiveToolAvailable)
-{
-    GameState state = test::quietFarm();
-    test::setFarmerLevel(state, 17);
-    state.credits = 5270;
-    EXPECT_FALSE(itemUnlocked(state, "beehive"));
-    ScriptedRandom random;
-
-    const UpgradeBuyResult result = purchaseUpgrade(state, "hive", kWorldNow, random);
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.message, "unlocked 🐝 Hive T1 (−5270$) · 8 neighbors −10% grow time / −45% pests");
-    EXPECT_TRUE(itemUnlocked(state, "beehive"));
 }
 
 TEST_F(Purchases, UpgradePurchaseNote_PerUpgradeAndTier)
