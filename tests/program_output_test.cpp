@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -69,13 +75,30 @@ TEST(ProgramOutput, OverTheLimit_KilledAndReaped)
 
 TEST(ProgramOutput, StopRequested_KilledAndReaped)
 {
+    // The program tells through a named pipe that it runs; only then is the stop asked for.
+    std::string dir = (std::filesystem::temp_directory_path() / "quillmoss-output-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string started = dir + "/started";
+    ASSERT_EQ(::mkfifo(started.c_str(), 0600), 0);
+    // Opened before the program starts, so its write finds a reader; no writer yet is no hang-up.
+    const int startedFd = ::open(started.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(startedFd, 0);
     std::stop_source stop;
+    bool heardTheStart = false;
     std::jthread quitter{[&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        pollfd watch{startedFd, POLLIN, 0};
+        heardTheStart = ::poll(&watch, 1, 10'000) == 1;
         stop.request_stop();
     }};
-    EXPECT_EQ(programOutput(kShell, {"-c", "exec sleep 60"}, 100, 60'000, stop.get_token()), std::nullopt);
+
+    EXPECT_EQ(programOutput(kShell, {"-c", "printf x > \"$0\"; exec sleep 60", started}, 100, 60'000,
+                            stop.get_token()),
+              std::nullopt);
+    quitter.join();
+    EXPECT_TRUE(heardTheStart);
     EXPECT_TRUE(noChildLeft());
+    ::close(startedFd);
+    std::filesystem::remove_all(dir);
 
     // Already stopped: nothing is started at all.
     EXPECT_EQ(programOutput(kShell, {"-c", "printf late"}, 100, 10'000, stop.get_token()), std::nullopt);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -83,16 +84,23 @@ TEST(UpdateCheck, FetchNewerVersion_SilentServerGivesNothingWithinTheLimit)
 
 TEST(UpdateCheck, FetchNewerVersion_StopRequested_GivesNothingWithoutWaitingOutTheLimit)
 {
-    LoopbackHttpServer server{""};
+    // A limit no test run reaches: the fetcher can end early only because of the stop.
+    constexpr std::int64_t aDay = 24 * 60 * 60 * 1000;
+    auto server = std::make_unique<LoopbackHttpServer>("");
     std::stop_source stop;
-    std::jthread quitter{[&] {
-        server.waitForRequest();
-        stop.request_stop();
-    }};
-    const auto started = std::chrono::steady_clock::now();
+    std::optional<std::string> answer{"not answered"};
+    std::thread asker{[&, url = server->url()] { answer = fetchNewerVersion(kFetcher, url, aDay, stop.get_token()); }};
+    const bool asked = server->waitForRequest();
+    EXPECT_TRUE(asked) << "the fetcher never asked";
 
-    EXPECT_EQ(fetchNewerVersion(kFetcher, server.url(), 60'000, stop.get_token()), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{30});
+    stop.request_stop();
+
+    const bool hungUp = asked && server->waitForHangUp();
+    EXPECT_TRUE(hungUp) << "the stop did not end the fetcher";
+    // Were it still waiting, closing the server ends it, so the test does not hang.
+    if (!hungUp) server.reset();
+    asker.join();
+    EXPECT_EQ(answer, std::nullopt);
 }
 
 TEST(UpdateCheck, FetchNewerVersion_NobodyListening)

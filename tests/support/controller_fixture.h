@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -29,8 +30,11 @@ class QueueDispatcher final : public Dispatcher {
 public:
     void post(std::function<void()> work) override
     {
-        const std::lock_guard lock{m_mutex};
-        m_work.push_back(std::move(work));
+        {
+            const std::lock_guard lock{m_mutex};
+            m_work.push_back(std::move(work));
+        }
+        m_posted.notify_all();
     }
 
     [[nodiscard]] std::size_t pending() const
@@ -42,12 +46,8 @@ public:
     // Waits (bounded) until something was posted.
     bool waitForWork(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
     {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (pending() == 0) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
-        }
-        return true;
+        std::unique_lock lock{m_mutex};
+        return m_posted.wait_for(lock, limit, [this] { return !m_work.empty(); });
     }
 
     void drain()
@@ -62,6 +62,7 @@ public:
 
 private:
     mutable std::mutex m_mutex{};
+    mutable std::condition_variable m_posted{};
     std::deque<std::function<void()>> m_work{};
 };
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,7 +16,8 @@
 namespace qm::testing {
 
 // A tiny HTTP server on 127.0.0.1 that answers every request with one fixed
-// response, or never answers at all. It remembers the last request it read.
+// response, or never answers at all. It remembers the last request it read and,
+// when silent, whether the client hung up on it.
 class LoopbackHttpServer {
 public:
     // An empty `response` means: accept, read, and stay silent until stopped.
@@ -55,12 +57,16 @@ public:
     // Waits (bounded) until a request has been read; true when one was.
     bool waitForRequest(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
     {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (lastRequest().empty()) {
-            if (std::chrono::steady_clock::now() >= until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
-        }
-        return true;
+        std::unique_lock lock{m_mutex};
+        return m_changed.wait_for(lock, limit, [this] { return !m_lastRequest.empty(); });
+    }
+
+    // Silent server only: waits (bounded) until the client closed the connection
+    // it was kept waiting on; true when it did.
+    bool waitForHangUp(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
+    {
+        std::unique_lock lock{m_mutex};
+        return m_changed.wait_for(lock, limit, [this] { return m_hungUp; });
     }
 
     static std::string reply(int status, const std::string& body)
@@ -95,8 +101,18 @@ private:
                 const std::lock_guard lock{m_mutex};
                 m_lastRequest = request;
             }
+            m_changed.notify_all();
             if (m_response.empty()) {
-                while (!m_stop) ::usleep(10'000);
+                // Never answers; the client's end of the connection closing reads as nothing left.
+                while (waitReadable(client)) {
+                    if (::recv(client, buf, sizeof buf, 0) > 0) continue;
+                    {
+                        const std::lock_guard lock{m_mutex};
+                        m_hungUp = true;
+                    }
+                    m_changed.notify_all();
+                    break;
+                }
             } else {
                 ::send(client, m_response.data(), m_response.size(), MSG_NOSIGNAL);
             }
@@ -109,7 +125,9 @@ private:
     int m_port{0};
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex{};
+    mutable std::condition_variable m_changed{};
     std::string m_lastRequest{};
+    bool m_hungUp{false};
     std::thread m_thread{};
 };
 
