@@ -66,11 +66,10 @@ TEST_F(SaveCrashTest, WriterKilledAtRandomMoments_SaveAlwaysWholeAndNeverGoesBac
 {
     std::mt19937_64 chance{0x5eed5a7e};
     std::uniform_int_distribution<int> pauseUs{0, 6000};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{8};
     std::int64_t lastCredits = 0;
-    int kills = 0;
 
-    while (kills < 80 && std::chrono::steady_clock::now() < deadline) {
+    // A fixed number of kills rather than a time budget, so every machine runs the same test.
+    for (int kills = 1; kills <= 80; ++kills) {
         const auto [child, out] = startWriter();
         ASSERT_GT(child, 0);
         const bool saving = waitUntilSaving(out);
@@ -81,7 +80,6 @@ TEST_F(SaveCrashTest, WriterKilledAtRandomMoments_SaveAlwaysWholeAndNeverGoesBac
         ::close(out);
         ASSERT_TRUE(saving) << describe(status);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << describe(status);
-        ++kills;
 
         SCOPED_TRACE("after kill " + std::to_string(kills));
         const ordered_json root = ordered_json::parse(readText(saveFile()), nullptr, false);
@@ -100,7 +98,6 @@ TEST_F(SaveCrashTest, WriterKilledAtRandomMoments_SaveAlwaysWholeAndNeverGoesBac
         lastCredits = state->credits;
     }
 
-    EXPECT_GE(kills, 5);
     for (const fs::directory_entry& entry : fs::directory_iterator{supportDir()}) {
         EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos) << entry.path();
     }
