@@ -122,7 +122,7 @@ TEST_F(Purchases, BuyUpgrade_InTurn_AnswersAndTheCreditsAndTiersAfter)
             EXPECT_EQ(result.ok ? result.message : result.error, attempt.answer) << name;
             EXPECT_EQ(result.ok ? result.error : result.message, std::nullopt) << name;
             EXPECT_EQ(state.credits, attempt.creditsAfter) << name;
-            EXPECT_EQ(state.upgrades, attempt.upgradesAfter) << name;
+            EXPECT_EQ(state.upgrades.entries(), attempt.upgradesAfter.entries()) << name;
         }
     }
 }
