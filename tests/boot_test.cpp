@@ -14,6 +14,7 @@
 #include "l10n/l10n.h"
 #include "state/game_repository.h"
 #include "state/game_state_json.h"
+#include "state/l10n_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
 #include "support/fixed_clock.h"
@@ -242,7 +243,7 @@ TEST_F(BootTest, LoadFromStore_StoredLocaleWinsElseThePlatformLanguage)
         ASSERT_TRUE(store.saveMeta(meta).get());
         L10n::setLang(c.expected == AppLang::pl ? AppLang::en : AppLang::pl);
 
-        L10n::loadFromStore(store, c.platform);
+        loadLanguageFromStore(store, c.platform);
 
         EXPECT_EQ(L10n::lang(), c.expected);
     }
@@ -256,7 +257,7 @@ TEST_F(BootTest, SaveToStore_WritesTheLocaleAndKeepsEveryOtherMetaKeyInOrder)
     ASSERT_TRUE(store->saveGameState(game).get());
     L10n::setLang(AppLang::pl);
 
-    EXPECT_TRUE(L10n::saveToStore(*store).get());
+    EXPECT_TRUE(saveLanguageToStore(*store).get());
 
     EXPECT_EQ(store->loadMeta().dump(), R"({"theme":"moss","locale":"pl","volume":3})");
     EXPECT_EQ(savedRoot()["game-state"], serializeGameState(game));
@@ -267,7 +268,7 @@ TEST_F(BootTest, SaveToStore_NoMetaYet_MetaHoldsOnlyTheLocale)
     MemoryPersistStore store;
     L10n::setLang(AppLang::pl);
 
-    EXPECT_TRUE(L10n::saveToStore(store).get());
+    EXPECT_TRUE(saveLanguageToStore(store).get());
 
     EXPECT_EQ(store.loadMeta(), (ordered_json{{"locale", "pl"}}));
 }

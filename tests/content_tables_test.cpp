@@ -2,6 +2,7 @@
 #include "config/plants.h"
 #include "config/progression.h"
 #include "config/recipes.h"
+#include "game/kitchen_counter.h"
 #include "config/shops.h"
 #include "config/soils.h"
 #include "config/upgrades.h"

@@ -3,6 +3,7 @@
 #include "config/soils.h"
 #include "config/upgrades.h"
 #include "config/weather_items.h"
+#include "game/upgrades.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
 #include "l10n/messages.h"

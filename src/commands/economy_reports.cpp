@@ -46,12 +46,6 @@ std::string soilAndMoodEmoji(const PlotSlot& slot)
            (mood != nullptr ? mood : moodDefs().find("fresh"))->emoji;
 }
 
-// Pests count as present until a hand shoo of them has run out.
-bool pestsStay(const PlotSlot& slot, std::int64_t now)
-{
-    return slot.pest && !(slot.shooUntil && *slot.shooUntil <= now);
-}
-
 void logObstacleRow(CommandRouter& router, const PlotSlot& slot, std::int64_t n)
 {
     const GameMessages& m = L10n::m();
@@ -59,7 +53,7 @@ void logObstacleRow(CommandRouter& router, const PlotSlot& slot, std::int64_t n)
     if (obstacle == nullptr) return;
     const std::string name = obstacleName(obstacle->id);
     // A placed hive cannot be dug, only blasted.
-    if (obstacle->id == "beehive") {
+    if (obstacle->id == kBeehiveId) {
         router.log(m("hive_stats_row", {{"n", n}, {"emoji", obstacle->emoji}, {"name", name}}), "warning");
         return;
     }
@@ -75,14 +69,14 @@ void logPlantRow(CommandRouter& router, const GameState& state, std::int64_t ind
     const std::string plantId = slot.plantId.value_or("");
     const PlantDef* plant = plants().find(plantId);
     const bool ready = slotProgress(state, index, now) >= 1.0;
-    const bool pests = pestsStay(slot, now);
+    const bool pests = pestsFeeding(slot, now);
 
     const std::int64_t plantedAt = slot.plantedAt.value_or(now);
     const std::string status = ready ? m("stats_ready") : formatDur(effectiveGrowMs(state, index) -
                                                                    static_cast<double>(now - plantedAt));
     std::string tags;
     if (pests) tags += "🐛";
-    if (slot.shooUntil && *slot.shooUntil > now) tags += "✋";
+    if (shooRunning(slot, now)) tags += "✋";
     if (slot.fert) tags += "🧴";
     if (hasCompanion(state, index)) tags += "🤝";
     if (hasHiveNeighbor(state, index)) tags += "🐝";

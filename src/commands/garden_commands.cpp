@@ -25,7 +25,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::string_view hiveId = "beehive";
 // Soil and mood names line up in the field overview.
 constexpr std::size_t soilNameWidth = 10;
 
@@ -197,7 +196,7 @@ void cmdPlant(CommandRouter& router, CommandArgs args)
     const std::string typed = args.empty() ? std::string{} : args[0];
     const std::string plantId = lowered(typed);
 
-    if (plantId == "beehive" || plantId == "hive" || plantId == "ul") {
+    if (plantId == kBeehiveId || plantId == "hive" || plantId == "ul") {
         cmdHive(router, args.subspan(1));
         return;
     }
@@ -387,18 +386,18 @@ void cmdHive(CommandRouter& router, CommandArgs args)
 {
     CommandContext& ctx = router.ctx();
     const GameMessages& m = L10n::m();
-    if (itemCount(ctx.state, hiveId) < 1) {
+    if (itemCount(ctx.state, kBeehiveId) < 1) {
         router.log(m("hive_none"), "error");
         return;
     }
-    ctx.selectedSeed = std::string{hiveId};
+    ctx.selectedSeed = std::string{kBeehiveId};
     ctx.view = "garden";
 
     if (args.empty()) {
         router.log(m("hive_usage"), "dim");
-        const ItemDef* hive = items().find(hiveId);
+        const ItemDef* hive = items().find(kBeehiveId);
         router.log(m("ui_ready_to_place_hive",
-                     {{"emoji", hive != nullptr ? hive->emoji : std::string{}}, {"name", itemName(hiveId)}}),
+                     {{"emoji", hive != nullptr ? hive->emoji : std::string{}}, {"name", itemName(kBeehiveId)}}),
                    "dim");
         return;
     }

@@ -1,13 +1,9 @@
 #include "config/recipes.h"
 
-#include <algorithm>
-
 namespace qm {
 
 namespace {
 
-constexpr std::int64_t minPatienceMs = 1800000;   // 30 minutes
-constexpr std::int64_t maxPatienceMs = 14400000;  // 4 hours
 
 } // namespace
 
@@ -64,16 +60,6 @@ std::int64_t maxCustomers(std::int64_t level)
         return 3;
     }
     return 2;
-}
-
-std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty)
-{
-    std::int64_t patience = minPatienceMs + random.nextInt(maxPatienceMs - minPatienceMs + 1);
-    if (qty > 1) {
-        // × 1.15 to the nearest ms, halves up; exact in whole numbers.
-        patience = (patience * 115 + 50) / 100;
-    }
-    return std::clamp(patience, minPatienceMs, maxPatienceMs);
 }
 
 } // namespace qm

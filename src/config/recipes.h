@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "config/defs.h"
-#include "platform/random.h"
 
 namespace qm {
 
@@ -18,9 +17,5 @@ namespace qm {
 
 // How many customers may wait at the counter at this farmer level.
 [[nodiscard]] std::int64_t maxCustomers(std::int64_t level);
-
-// How long a new customer waits, in ms: 30 minutes to 4 hours, a little longer
-// for a bigger order but never past 4 hours. Takes one whole-number draw.
-[[nodiscard]] std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty);
 
 } // namespace qm

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+// The upgrade that unlocks hives and sets how much they help.
+inline constexpr std::string_view kHiveUpgradeId = "hive";
+
 // The permanent upgrades with every tier, in the order they were designed.
 [[nodiscard]] const OrderedTable<UpgradeDef>& upgrades();
 // Upgrade ids as the inventory and the upgrades desk list them: by the level

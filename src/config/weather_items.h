@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/defs.h"
 
 namespace qm {
+
+// The hive item, and the obstacle a placed hive becomes on its plot.
+inline constexpr std::string_view kBeehiveId = "beehive";
 
 // Tools and consumables, in the tool shop's order.
 [[nodiscard]] const OrderedTable<ItemDef>& items();

@@ -65,16 +65,11 @@ GameLogLine lineAtPlot(std::string_view key, std::int64_t index, std::string sty
     return GameLogLine{L10n::m()(key, {{"n", plotNumber(index)}}), std::move(style)};
 }
 
-// A shoo is under way and has not yet run its time.
-bool shooRunning(const PlotSlot& slot, std::int64_t now)
-{
-    return slot.shooUntil && now < *slot.shooUntil;
-}
 
 // The yield skill adds whole units before soil and mood scale the harvest.
 std::int64_t yieldSkillBonus(const GameState& state)
 {
-    return std::min<std::int64_t>(upgradeTier(state, "yieldskill"), 2);
+    return yieldBonusForTier(upgradeTier(state, "yieldskill"));
 }
 
 struct HarvestYield {
@@ -376,9 +371,19 @@ ActionResult shooSlot(GameState& state, std::int64_t index, std::int64_t now)
         "shooed", {{"emoji", crop->emoji}, {"n", plotNumber(index)}, {"dur", formatDur(kShooMs)}}));
 }
 
+bool shooRunning(const PlotSlot& slot, std::int64_t now)
+{
+    return slot.shooUntil && now < *slot.shooUntil;
+}
+
+bool pestsFeeding(const PlotSlot& slot, std::int64_t now)
+{
+    return slot.pest && (!slot.shooUntil || shooRunning(slot, now));
+}
+
 bool finishShooIfDue(PlotSlot& slot, std::int64_t now)
 {
-    if (!slot.pest || !slot.shooUntil || now < *slot.shooUntil) {
+    if (!slot.pest || !slot.shooUntil || shooRunning(slot, now)) {
         return false;
     }
     slot.pest = false;
@@ -450,7 +455,7 @@ ActionResult clearObstacle(GameState& state, std::int64_t index, std::int64_t no
 
 ActionResult placeHive(GameState& state, std::int64_t index)
 {
-    if (itemCount(state, "beehive") < 1) {
+    if (itemCount(state, kBeehiveId) < 1) {
         return refuse("hive_none");
     }
     if (!inField(state, index)) {
@@ -463,16 +468,16 @@ ActionResult placeHive(GameState& state, std::int64_t index)
     if (old.type == SlotType::plant) {
         return refuseAtPlot("slot_occupied", index);
     }
-    if (!takeItem(state, "beehive", 1)) {
+    if (!takeItem(state, kBeehiveId, 1)) {
         return refuse("hive_none");
     }
-    plotAt(state, index) = PlotSlot::obstacle(old.soilId, old.moodId, old.moodAt, "beehive");
+    plotAt(state, index) = PlotSlot::obstacle(old.soilId, old.moodId, old.moodAt, std::string{kBeehiveId});
 
-    const ItemDef* item = items().find("beehive");
+    const ItemDef* item = items().find(kBeehiveId);
     return ActionResult::success(L10n::m()("hive_placed", {{"emoji", item != nullptr ? item->emoji : ""},
-                                                           {"name", itemName("beehive")},
+                                                           {"name", itemName(kBeehiveId)},
                                                            {"n", plotNumber(index)},
-                                                           {"left", itemCount(state, "beehive")}}));
+                                                           {"left", itemCount(state, kBeehiveId)}}));
 }
 
 } // namespace qm

@@ -7,13 +7,12 @@
 
 #include "config/defs.h"
 #include "model/game_state.h"
+#include "game/grow.h"
 #include "model/results.h"
 #include "platform/random.h"
 
 namespace qm {
 
-// A plot takes at most this many water steps per plant.
-inline constexpr std::int64_t kMaxWaters = 4;
 // How long shooing pests away by hand takes.
 inline constexpr std::int64_t kShooMs = 1200000;
 
@@ -46,6 +45,12 @@ struct BatchLogs {
 
 // Starts shooing pests by hand: free, but slow, and the next harvest gives one less.
 [[nodiscard]] ActionResult shooSlot(GameState& state, std::int64_t index, std::int64_t now);
+
+// A hand shoo is under way and has not yet run its time.
+[[nodiscard]] bool shooRunning(const PlotSlot& slot, std::int64_t now);
+
+// Pests on the plot still feed: none shooed yet, or a shoo still running.
+[[nodiscard]] bool pestsFeeding(const PlotSlot& slot, std::int64_t now);
 
 // Ends a hand shoo that has run its time: pests gone, harvest penalty set. True when it did.
 bool finishShooIfDue(PlotSlot& slot, std::int64_t now);

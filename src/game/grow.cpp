@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/plants.h"
+#include "config/upgrades.h"
 #include "config/weather_items.h"
 #include "game/grid.h"
 #include "game/soil.h"
@@ -14,9 +15,7 @@ namespace qm {
 
 namespace {
 
-// Each water step takes 12 percent off the grow time, never below 40 percent;
-// a plot takes at most 4 steps.
-constexpr std::int64_t maxWaterSteps = 4;
+// Each water step takes 12 percent off the grow time, never below 40 percent.
 constexpr std::int64_t waterStepPercent = 12;
 constexpr std::int64_t waterFloorPercent = 40;
 
@@ -51,7 +50,7 @@ const WeatherDef& currentWeather(const GameState& state)
 // hive does not have gives nothing.
 std::int64_t hiveGrowReducePercent(const GameState& state)
 {
-    return hiveGrowReducePercentForTier(state.upgrades.get("hive"));
+    return hiveGrowReducePercentForTier(state.upgrades.get(kHiveUpgradeId));
 }
 
 } // namespace
@@ -65,7 +64,7 @@ double effectiveGrowMs(const GameState& state, std::int64_t index)
     }
     // The whole-percent factors are multiplied as integers so that round cases
     // come out to the exact millisecond; the table factors follow as reals.
-    const std::int64_t waters = std::clamp<std::int64_t>(slot->waters, 0, maxWaterSteps);
+    const std::int64_t waters = std::clamp<std::int64_t>(slot->waters, 0, kMaxWaters);
     std::int64_t percent = std::max(100 - waterStepPercent * waters, waterFloorPercent);
     std::int64_t scale = 100;
     const auto applyPercent = [&percent, &scale](std::int64_t factorPercent) {

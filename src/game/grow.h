@@ -6,6 +6,9 @@
 
 namespace qm {
 
+// A plot takes at most this many water steps per plant.
+inline constexpr std::int64_t kMaxWaters = 4;
+
 // Growth is never stored: it is recomputed from plantedAt and the present
 // conditions on every read.
 

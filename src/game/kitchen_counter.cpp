@@ -17,6 +17,9 @@ namespace qm {
 
 namespace {
 
+constexpr std::int64_t minPatienceMs = 1800000;   // 30 minutes
+constexpr std::int64_t maxPatienceMs = 14400000;  // 4 hours
+
 constexpr std::int64_t kitchenRepCap = 2147483648;
 // Next customer: this long after the last attempt, plus up to nextCustomerJitterMs − 1.
 constexpr std::int64_t nextCustomerDelayMs = 40000;
@@ -153,6 +156,16 @@ GameLogLine arrivalLine(const Customer& customer)
 }
 
 } // namespace
+
+std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty)
+{
+    std::int64_t patience = minPatienceMs + random.nextInt(maxPatienceMs - minPatienceMs + 1);
+    if (qty > 1) {
+        // × 1.15 to the nearest ms, halves up; exact in whole numbers.
+        patience = (patience * 115 + 50) / 100;
+    }
+    return std::clamp(patience, minPatienceMs, maxPatienceMs);
+}
 
 std::optional<Customer> spawnCustomer(GameState& state, std::int64_t now, Random& random)
 {

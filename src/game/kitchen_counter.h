@@ -24,6 +24,10 @@ inline constexpr std::int64_t kitchenRepPerLeave = 3;
 // the name, the patience and the visit id.
 std::optional<Customer> spawnCustomer(GameState& state, std::int64_t now, Random& random);
 
+// How long a new customer waits, in ms: 30 minutes to 4 hours, a little longer
+// for a bigger order but never past 4 hours. Takes one whole-number draw.
+[[nodiscard]] std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty);
+
 // Share of the customer's patience still left, 0..1.
 [[nodiscard]] double customerPatienceFrac(const Customer& customer, std::int64_t now);
 

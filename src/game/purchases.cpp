@@ -20,15 +20,6 @@ UpgradeBuyResult refused(std::string error)
     return UpgradeBuyResult{false, std::move(error), std::nullopt};
 }
 
-// What the yield skill adds to every harvest at a tier.
-std::int64_t yieldSkillBonus(std::int64_t tier)
-{
-    if (tier <= 0) {
-        return 0;
-    }
-    return tier == 1 ? 1 : 2;
-}
-
 } // namespace
 
 UpgradeBuyResult purchaseUpgrade(GameState& state, std::string_view id, std::int64_t now, Random& random)
@@ -91,12 +82,12 @@ std::string upgradePurchaseNote(std::string_view id, std::int64_t tier)
         return m("upgrade_note_harvestskill", {{"pct", harvestCritPercentForTier(tier)}});
     }
     if (id == "yieldskill") {
-        return m("upgrade_note_yieldskill", {{"n", yieldSkillBonus(tier)}});
+        return m("upgrade_note_yieldskill", {{"n", yieldBonusForTier(tier)}});
     }
     if (id == "fieldrow") {
         return m("upgrade_note_fieldrow");
     }
-    if (id == "hive") {
+    if (id == kHiveUpgradeId) {
         return m("upgrade_note_hive",
                  {{"grow", hiveGrowReducePercentForTier(tier)}, {"pest", hivePestReducePercentForTier(tier)}});
     }

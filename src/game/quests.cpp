@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "config/weather_items.h"
 #include "game/farmer.h"
 #include "game/slot_args.h"
 #include "l10n/catalog.h"
@@ -14,7 +15,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::string_view beehiveId = "beehive";
 
 bool isDig(std::string_view type)
 {
@@ -56,7 +56,7 @@ std::int64_t questAmount(const QuestState& quest, const QuestEvent& event)
 std::int64_t countObstacles(const GameState& state)
 {
     return std::count_if(state.slots.begin(), state.slots.end(), [](const PlotSlot& slot) {
-        return slot.type == SlotType::obstacle && slot.obstacleId.value_or("") != beehiveId;
+        return slot.type == SlotType::obstacle && slot.obstacleId.value_or("") != kBeehiveId;
     });
 }
 

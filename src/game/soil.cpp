@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/soils.h"
+#include "config/weather_items.h"
 #include "game/grid.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr std::string_view loamSoilId = "loam";
 constexpr std::string_view freshMoodId = "fresh";
 constexpr std::string_view fallbackObstacleId = "stone";
-constexpr std::string_view hiveObstacleId = "beehive";
 constexpr std::string_view cloverId = "clover";
 constexpr std::string_view blessedMoodId = "blessed";
 
@@ -139,7 +139,7 @@ std::string degradeMoodId(std::string_view moodId)
 
 bool isHiveObstacle(const PlotSlot& slot)
 {
-    return slot.type == SlotType::obstacle && slot.obstacleId == hiveObstacleId;
+    return slot.type == SlotType::obstacle && slot.obstacleId == kBeehiveId;
 }
 
 std::string describeSoil(const PlotSlot& slot)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/plants.h"
+#include "config/upgrades.h"
 #include "game/garden.h"
 #include "game/grow.h"
 #include "game/kitchen.h"
@@ -72,7 +73,7 @@ std::vector<GameLogLine> maybeSpawnPests(GameState& state, std::int64_t now, Ran
     const WeatherDef& weather = weatherInfo(state, now);
     // Hives shield their neighbours by the tier stored as is; a value the hive
     // has no tier for shields nothing.
-    const double hiveShield = hivePestMultForTier(state.upgrades.get("hive"));
+    const double hiveShield = hivePestMultForTier(state.upgrades.get(kHiveUpgradeId));
 
     std::vector<GameLogLine> lines;
     for (std::size_t i = 0; i < state.slots.size(); ++i) {

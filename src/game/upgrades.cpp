@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "config/upgrades.h"
+#include "l10n/catalog.h"
+#include "l10n/l10n.h"
 
 namespace qm {
 
@@ -22,7 +24,7 @@ const UpgradeTierDef* findTier(std::string_view upgradeId, std::int64_t tier)
 
 const UpgradeTierDef* hiveTier(std::int64_t tier)
 {
-    return findTier("hive", tier);
+    return findTier(kHiveUpgradeId, tier);
 }
 
 } // namespace
@@ -89,6 +91,39 @@ std::int64_t harvestCritPercentForTier(std::int64_t tier)
 double harvestCritChanceForTier(std::int64_t tier)
 {
     return static_cast<double>(harvestCritPercentForTier(tier)) / 100.0;
+}
+
+std::int64_t yieldBonusForTier(std::int64_t tier)
+{
+    return std::clamp<std::int64_t>(tier, 0, 2);
+}
+
+std::string upgradeStatusLabel(std::string_view upgradeId, std::int64_t tier)
+{
+    const GameMessages& m = L10n::m();
+    if (upgradeId == "weathercal") {
+        return weathercalReliability(tier);
+    }
+    if (upgradeId == "loyalcard") {
+        return m("loyalcard_effect");
+    }
+    if (upgradeId == "cookskill") {
+        return m("cookskill_effect", {{"pct", cookSuccessPercentForTier(tier)}});
+    }
+    if (upgradeId == "harvestskill") {
+        return m("harvestskill_effect", {{"pct", harvestCritPercentForTier(tier)}});
+    }
+    if (upgradeId == "yieldskill") {
+        return m("yieldskill_effect", {{"n", yieldBonusForTier(tier)}});
+    }
+    if (upgradeId == "fieldrow") {
+        return m("fieldrow_effect");
+    }
+    if (upgradeId == kHiveUpgradeId) {
+        return m("hive_effect", {{"grow", hiveGrowReducePercentForTier(tier)},
+                                 {"pest", hivePestReducePercentForTier(tier)}});
+    }
+    return "T" + std::to_string(tier);
 }
 
 } // namespace qm

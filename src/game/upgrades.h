@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/game_state.h"
@@ -25,5 +26,11 @@ namespace qm {
 // Chance of a critical (doubled) harvest.
 [[nodiscard]] std::int64_t harvestCritPercentForTier(std::int64_t tier);
 [[nodiscard]] double harvestCritChanceForTier(std::int64_t tier);
+
+// Whole crops the yield skill adds to every harvest at a tier: one per tier, two at most.
+[[nodiscard]] std::int64_t yieldBonusForTier(std::int64_t tier);
+
+// What an upgrade does at a tier, as the inventory and the upgrades desk show it.
+[[nodiscard]] std::string upgradeStatusLabel(std::string_view upgradeId, std::int64_t tier);
 
 } // namespace qm

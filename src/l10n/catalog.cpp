@@ -1,6 +1,5 @@
 #include "l10n/catalog.h"
 
-#include "game/upgrades.h"
 #include "l10n/entity_texts.h"
 #include "l10n/l10n.h"
 
@@ -60,35 +59,6 @@ std::string moodBlurb(std::string_view id) { return blurb(cat().moodBlurbs, id);
 std::string itemBlurb(std::string_view id) { return blurb(cat().itemBlurbs, id); }
 std::string upgradeBlurb(std::string_view id) { return blurb(cat().upgradeBlurbs, id); }
 std::string recipeFlavorBlurb(std::string_view id) { return blurb(cat().recipeFlavorBlurbs, id); }
-
-std::string upgradeStatusLabel(std::string_view upgradeId, std::int64_t tier)
-{
-    const GameMessages& m = L10n::m();
-    if (upgradeId == "weathercal") {
-        return weathercalReliability(tier);
-    }
-    if (upgradeId == "loyalcard") {
-        return m("loyalcard_effect");
-    }
-    if (upgradeId == "cookskill") {
-        return m("cookskill_effect", {{"pct", cookSuccessPercentForTier(tier)}});
-    }
-    if (upgradeId == "harvestskill") {
-        return m("harvestskill_effect", {{"pct", harvestCritPercentForTier(tier)}});
-    }
-    if (upgradeId == "yieldskill") {
-        // The yield skill adds one crop per tier, never more than two.
-        return m("yieldskill_effect", {{"n", std::clamp<std::int64_t>(tier, 0, 2)}});
-    }
-    if (upgradeId == "fieldrow") {
-        return m("fieldrow_effect");
-    }
-    if (upgradeId == "hive") {
-        return m("hive_effect", {{"grow", hiveGrowReducePercentForTier(tier)},
-                                 {"pest", hivePestReducePercentForTier(tier)}});
-    }
-    return "T" + std::to_string(tier);
-}
 
 std::string weathercalReliability(std::int64_t tier)
 {

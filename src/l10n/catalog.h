@@ -73,8 +73,6 @@ struct EntityCatalog {
 [[nodiscard]] std::string upgradeBlurb(std::string_view id);
 [[nodiscard]] std::string recipeFlavorBlurb(std::string_view id);
 
-// What an upgrade does at a tier, as the inventory and the upgrades desk show it.
-[[nodiscard]] std::string upgradeStatusLabel(std::string_view upgradeId, std::int64_t tier);
 // How far the weather calendar's forecast can be trusted at a tier.
 [[nodiscard]] std::string weathercalReliability(std::int64_t tier);
 

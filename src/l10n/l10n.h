@@ -4,14 +4,11 @@
 #include "l10n/messages.h"
 
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qm {
-
-class PersistStore;
 
 // What the language command answers.
 struct LangCommandResult {
@@ -33,11 +30,6 @@ public:
     static void setOnChanged(std::function<void(AppLang)> hook);
     // The language side of the "lang" command.
     static LangCommandResult applyCommand(std::optional<std::string_view> argument);
-    // Boot: the "locale" kept in the store's meta, else the platform's language
-    // (a tag such as "pl_PL" that the front end reads from the system).
-    static void loadFromStore(PersistStore& store, std::string_view platformLanguage);
-    // Writes the current language's code as "locale", keeping every other meta key.
-    static std::future<bool> saveToStore(PersistStore& store);
 };
 
 } // namespace qm

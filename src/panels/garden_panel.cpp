@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/plants.h"
+#include "config/upgrades.h"
 #include "config/weather_items.h"
 #include "game/field.h"
 #include "game/garden.h"
@@ -21,7 +22,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::string_view hiveId = "beehive";
 
 constexpr const char* readyGreen = "#7EE787";
 constexpr const char* growingPurple = "#A371F7";
@@ -73,9 +73,8 @@ CropState cropStateOf(const GameState& state, std::int64_t index, std::int64_t n
     // Already within 0..1: growth past ripeness is not counted.
     crop.progress = slotProgress(state, index, now);
     crop.ready = crop.progress >= 1.0;
-    const bool shooRunning = slot.shooUntil.has_value() && now < *slot.shooUntil;
-    crop.shooing = slot.pest && shooRunning;
-    crop.pestsActive = slot.pest && (!slot.shooUntil.has_value() || shooRunning);
+    crop.shooing = slot.pest && shooRunning(slot, now);
+    crop.pestsActive = pestsFeeding(slot, now);
     return crop;
 }
 
@@ -91,7 +90,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 std::string hiveEmoji()
 {
-    const ItemDef* hive = items().find(hiveId);
+    const ItemDef* hive = items().find(kBeehiveId);
     return hive != nullptr ? hive->emoji : std::string{};
 }
 
@@ -140,12 +139,12 @@ SeedButton seedButton(const GameState& state, SeedButton button, const std::stri
 SeedButton hiveButton(const GameState& state, const std::optional<std::string>& selectedSeed)
 {
     return seedButton(state,
-                      {.id = std::string{hiveId},
+                      {.id = std::string{kBeehiveId},
                        .emoji = hiveEmoji(),
-                       .name = itemName(hiveId),
-                       .qty = itemCount(state, hiveId),
+                       .name = itemName(kBeehiveId),
+                       .qty = itemCount(state, kBeehiveId),
                        .isHive = true},
-                      itemBlurb(hiveId), "ui_stock_tip_hive", selectedSeed);
+                      itemBlurb(kBeehiveId), "ui_stock_tip_hive", selectedSeed);
 }
 
 SeedButton cropButton(const GameState& state, const PlantDef& crop, const std::optional<std::string>& selectedSeed)
@@ -159,7 +158,7 @@ SeedButton cropButton(const GameState& state, const PlantDef& crop, const std::o
 std::vector<std::string> stockIds(const GameState& state)
 {
     std::vector<std::string> ids = ownedStockIds(state);
-    if (itemCount(state, hiveId) >= 1) ids.emplace_back(hiveId);
+    if (itemCount(state, kBeehiveId) >= 1) ids.emplace_back(kBeehiveId);
     return ids;
 }
 
@@ -268,10 +267,10 @@ void appendSelectionLines(std::vector<std::string>& lines, const GameState& stat
 {
     const GameMessages& m = L10n::m();
     const std::string seed = selectedSeed.value_or("");
-    if (seed == hiveId) {
+    if (seed == kBeehiveId) {
         lines.push_back(m("plot_hive_selected",
-                          {{"emoji", hiveEmoji()}, {"name", itemName(hiveId)}, {"qty", itemCount(state, hiveId)}}));
-        lines.push_back(itemBlurb(hiveId));
+                          {{"emoji", hiveEmoji()}, {"name", itemName(kBeehiveId)}, {"qty", itemCount(state, kBeehiveId)}}));
+        lines.push_back(itemBlurb(kBeehiveId));
         lines.push_back(m("plot_click_place_hive"));
         return;
     }
@@ -305,7 +304,7 @@ void appendObstacleTip(std::vector<std::string>& lines, const GameState& state, 
     const std::string underneath = m("plot_underneath", {{"soil", describeSoil(slot)}});
     if (isHiveObstacle(slot)) {
         // The aura follows the hive tier as stored; a tier the hive lacks gives nothing.
-        const std::int64_t tier = state.upgrades.get("hive");
+        const std::int64_t tier = state.upgrades.get(kHiveUpgradeId);
         lines.push_back(m("plot_hive_blast_only"));
         lines.push_back(m("plot_hive_aura", {{"grow", hiveGrowReducePercentForTier(tier)},
                                              {"pest", hivePestReducePercentForTier(tier)}}));
@@ -386,8 +385,8 @@ PanelAction selectSeedAction(const GameState& state, const std::string& id,
         return {{panel_step::SelectSeed{std::nullopt}, panel_step::Log{m("ui_seed_cleared"), "dim"}}};
     }
     std::string line;
-    if (id == hiveId) {
-        line = m("ui_ready_to_place_hive", {{"emoji", hiveEmoji()}, {"name", itemName(hiveId)}});
+    if (id == kBeehiveId) {
+        line = m("ui_ready_to_place_hive", {{"emoji", hiveEmoji()}, {"name", itemName(kBeehiveId)}});
     } else if (stockCount(state, id) < 1) {
         line = m("ui_seed_empty", {{"emoji", cropEmoji(id)}, {"id", id}});
     } else {
@@ -417,7 +416,7 @@ GardenPanel buildGardenPanel(const GameState& state, const std::optional<std::st
     const std::vector<std::string> ids = stockIds(state);
     if (ids.empty()) panel.emptyStock = L10n::m()("ui_buy_plants");
     for (const std::string& id : ids) {
-        if (id == hiveId) {
+        if (id == kBeehiveId) {
             panel.seeds.push_back(hiveButton(state, selectedSeed));
         } else if (const PlantDef* crop = plants().find(id)) {
             panel.seeds.push_back(cropButton(state, *crop, selectedSeed));

@@ -102,7 +102,7 @@ void addTools(PanelList& list, const GameState& state)
     list.emplace_back(PanelSection{m("ui_inv_tools")});
     for (const std::string& id : owned) {
         const ItemDef& item = *items().find(id);
-        const bool hive = id == "beehive";
+        const bool hive = id == kBeehiveId;
         PanelRow row{item.emoji, itemName(id), countText(itemCount(state, id))};
         row.value = m("ui_inv_scrap_price", {{"price", item.scrapPrice}});
         row.valueColour = panel_colour::kPrice;

@@ -8,8 +8,6 @@
 
 namespace qm {
 
-class GameController;
-
 // What a click on a panel element does, as steps the controller carries out in order.
 namespace panel_step {
 
@@ -64,8 +62,5 @@ struct PanelAction {
     [[nodiscard]] bool clickable() const { return !steps.empty(); }
     bool operator==(const PanelAction&) const = default;
 };
-
-// Carries out the steps on the controller, in order.
-void performPanelAction(GameController& controller, const PanelAction& action);
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "config/recipes.h"
 #include "config/upgrades.h"
+#include "game/upgrades.h"
 #include "l10n/catalog.h"
 
 namespace qm {

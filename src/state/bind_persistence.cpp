@@ -2,6 +2,7 @@
 
 #include "l10n/l10n.h"
 #include "state/game_repository.h"
+#include "state/l10n_store.h"
 
 #include <utility>
 
@@ -32,7 +33,7 @@ CommandContext bootCommandContext(PersistStore& store, std::string_view platform
                                   Random& random)
 {
     // First, so the first quest label and customer names are in the player's language.
-    L10n::loadFromStore(store, platformLanguage);
+    loadLanguageFromStore(store, platformLanguage);
     LoadedGame loaded = GameRepository{store}.loadOrCreate(clock.nowMs(), random);
 
     CommandContext ctx{std::move(loaded.state), clock};

@@ -15,6 +15,7 @@
 #include "l10n/l10n.h"
 #include "l10n/text_case.h"
 #include "state/bind_persistence.h"
+#include "state/l10n_store.h"
 #include "state/update_check.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kHiveId = "beehive";
 
 [[nodiscard]] std::int64_t bagTotal(const Bag& bag)
 {
@@ -46,9 +46,9 @@ constexpr const char* kHiveId = "beehive";
 [[nodiscard]] std::string seedChip(const GameState& state, const std::optional<std::string>& seed)
 {
     if (!hasSelection(seed)) return L10n::m()("ui_chip_none");
-    if (*seed == kHiveId) {
-        const ItemDef* hive = items().find(kHiveId);
-        return (hive != nullptr ? hive->emoji : std::string{"?"}) + "×" + std::to_string(itemCount(state, kHiveId));
+    if (*seed == kBeehiveId) {
+        const ItemDef* hive = items().find(kBeehiveId);
+        return (hive != nullptr ? hive->emoji : std::string{"?"}) + "×" + std::to_string(itemCount(state, kBeehiveId));
     }
     const PlantDef* plant = plants().find(*seed);
     return (plant != nullptr ? plant->emoji : std::string{"?"}) + "×" + std::to_string(stockCount(state, *seed));
@@ -107,10 +107,10 @@ void GameController::installHooks()
         m_ports.shell.setOverlaySize(m_expanded, scale);
     };
     L10n::setOnChanged([this](AppLang) {
-        L10n::saveToStore(*m_store).get();
+        saveLanguageToStore(*m_store).get();
         notify();
     });
-    m_ctx.onLang = [this] { static_cast<void>(L10n::saveToStore(*m_store)); };
+    m_ctx.onLang = [this] { static_cast<void>(saveLanguageToStore(*m_store)); };
 }
 
 void GameController::logBootLines()
@@ -260,12 +260,12 @@ void GameController::onSlotClick(std::int64_t index)
     switch (slot.type) {
     case SlotType::obstacle:
         // Digging asks first; the same click again confirms.
-        runCommand(slot.obstacleId == kHiveId ? "dig " + n + " blast" : "dig " + n, true);
+        runCommand(slot.obstacleId == kBeehiveId ? "dig " + n + " blast" : "dig " + n, true);
         return;
     case SlotType::empty: {
         const std::optional<std::string>& seed = m_ctx.selectedSeed;
         if (!hasSelection(seed)) return;
-        runCommand(*seed == kHiveId ? "hive " + n : "plant " + *seed + " " + n, false);
+        runCommand(*seed == kBeehiveId ? "hive " + n : "plant " + *seed + " " + n, false);
         return;
     }
     case SlotType::plant: {
@@ -275,7 +275,7 @@ void GameController::onSlotClick(std::int64_t index)
             runCommand((isReady(state, index, now) ? "harvest " : "water ") + n, false);
         } else if (itemCount(state, "pesticide") >= 1) {
             runCommand("spray " + n, false);
-        } else if (!(slot.shooUntil && now < *slot.shooUntil)) {
+        } else if (!shooRunning(slot, now)) {
             runCommand("shoo " + n, false);
         }
         return;
@@ -305,7 +305,7 @@ void GameController::pruneEmptySelectedSeed()
 {
     std::optional<std::string>& seed = m_ctx.selectedSeed;
     if (!hasSelection(seed)) return;
-    const bool held = *seed == kHiveId ? itemCount(m_ctx.state, kHiveId) >= 1 : stockCount(m_ctx.state, *seed) >= 1;
+    const bool held = *seed == kBeehiveId ? itemCount(m_ctx.state, kBeehiveId) >= 1 : stockCount(m_ctx.state, *seed) >= 1;
     if (!held) seed.reset();
 }
 
@@ -337,7 +337,7 @@ std::vector<StatusSpan> GameController::statusChipSpans()
         if (slot.type != SlotType::plant) continue;
         ++running;
         if (slotProgress(state, static_cast<std::int64_t>(i), now) >= 1.0) ++ripe;
-        if (slot.pest && (!slot.shooUntil || now < *slot.shooUntil)) pests = true;
+        if (pestsFeeding(slot, now)) pests = true;
     }
     if (running > 0) plain(" · " + L10n::m()("ui_chip_run", {{"n", running}}));
     if (ripe > 0) {

@@ -4,6 +4,7 @@
 #include "commands/command_router.h"
 #include "config/build_settings.h"
 #include "model/game_state.h"
+#include "panels/panel_action.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
 #include "platform/dispatcher.h"
@@ -148,5 +149,8 @@ private:
     // Last, so it is stopped and joined first: quitting cuts a slow check short.
     std::jthread m_updateCheck{};
 };
+
+// Carries out a panel element's steps on the controller, in order.
+void performPanelAction(GameController& controller, const PanelAction& action);
 
 } // namespace qm

@@ -1,7 +1,7 @@
 // The language's half of the store: the "locale" key of the meta document.
-#include "l10n/l10n.h"
+#include "state/l10n_store.h"
 
-#include "state/persist_store.h"
+#include "l10n/l10n.h"
 
 #include <optional>
 #include <string>
@@ -24,18 +24,18 @@ std::optional<std::string> storedLocale(const nlohmann::ordered_json& meta)
 
 } // namespace
 
-void L10n::loadFromStore(PersistStore& store, std::string_view platformLanguage)
+void loadLanguageFromStore(PersistStore& store, std::string_view platformLanguage)
 {
     const std::optional<std::string> stored = storedLocale(store.loadMeta());
     const std::optional<std::string_view> storedView =
         stored ? std::optional<std::string_view>{*stored} : std::nullopt;
-    setLang(app_lang::resolveInitial(platformLanguage, storedView));
+    L10n::setLang(app_lang::resolveInitial(platformLanguage, storedView));
 }
 
-std::future<bool> L10n::saveToStore(PersistStore& store)
+std::future<bool> saveLanguageToStore(PersistStore& store)
 {
     nlohmann::ordered_json meta = store.loadMeta();
-    meta[localeKey] = std::string{app_lang::code(lang())};
+    meta[localeKey] = std::string{app_lang::code(L10n::lang())};
     return store.saveMeta(std::move(meta));
 }
 

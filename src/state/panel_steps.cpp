@@ -1,5 +1,4 @@
-#include "panels/panel_action.h"
-
+// A panel element's steps, carried out on the controller.
 #include "state/game_controller.h"
 
 namespace qm {
