@@ -24,34 +24,9 @@ namespace qm {
 
 namespace {
 
-
-[[nodiscard]] std::int64_t bagTotal(const Bag& bag)
-{
-    std::int64_t total = 0;
-    for (const auto& entry : bag) total += entry.second;
-    return total;
-}
-
-[[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now)
-{
-    return formatDur(static_cast<double>(std::max<std::int64_t>(0, state.questReadyAt - now)));
-}
-
 [[nodiscard]] bool hasSelection(const std::optional<std::string>& seed)
 {
     return seed.has_value() && !seed->empty();
-}
-
-// The chip of the selected seed: emoji, "×" and how many are held.
-[[nodiscard]] std::string seedChip(const GameState& state, const std::optional<std::string>& seed)
-{
-    if (!hasSelection(seed)) return L10n::m()("ui_chip_none");
-    if (*seed == kBeehiveId) {
-        const ItemDef* hive = items().find(kBeehiveId);
-        return (hive != nullptr ? hive->emoji : std::string{"?"}) + "×" + std::to_string(itemCount(state, kBeehiveId));
-    }
-    const PlantDef* plant = plants().find(*seed);
-    return (plant != nullptr ? plant->emoji : std::string{"?"}) + "×" + std::to_string(stockCount(state, *seed));
 }
 
 } // namespace
@@ -316,50 +291,7 @@ std::vector<StatusSpan> GameController::statusChipSpans()
     ensureKitchen(state, now);
     ensureQuest(state, now, *m_random);
 
-    std::vector<StatusSpan> spans;
-    const auto plain = [&spans](std::string text) { spans.push_back({std::move(text), kStatusColour, false}); };
-    const auto green = [&spans](std::string text) { spans.push_back({std::move(text), kStatusGreen, true}); };
-
-    plain(weatherInfo(state, now).emoji + " ");
-    green(std::to_string(state.credits) + "$");
-    plain(" · lv" + std::to_string(farmerLevel(state)) + " · " + seedChip(state, m_ctx.selectedSeed));
-
-    if (const std::int64_t stock = bagTotal(state.inventory.stock); stock > 0) plain(" · 🧺" + std::to_string(stock));
-    if (const std::int64_t dishes = bagTotal(state.inventory.pantry); dishes > 0) {
-        plain(" · 🍽️" + std::to_string(dishes));
-    }
-
-    std::int64_t running = 0;
-    std::int64_t ripe = 0;
-    bool pests = false;
-    for (std::size_t i = 0; i < state.slots.size(); ++i) {
-        const PlotSlot& slot = state.slots[i];
-        if (slot.type != SlotType::plant) continue;
-        ++running;
-        if (slotProgress(state, static_cast<std::int64_t>(i), now) >= 1.0) ++ripe;
-        if (pestsFeeding(slot, now)) pests = true;
-    }
-    if (running > 0) plain(" · " + L10n::m()("ui_chip_run", {{"n", running}}));
-    if (ripe > 0) {
-        plain(" · ");
-        green(L10n::m()("ui_chip_ok", {{"n", ripe}}));
-    }
-    if (pests) plain(" · 🐛");
-
-    const KitchenState& kitchen = state.kitchen;
-    const bool cooking =
-        std::any_of(kitchen.burners.begin(), kitchen.burners.end(), [](const auto& job) { return job.has_value(); });
-    if (cooking) plain(" · 🍳");
-    if (!kitchen.counter.customers.empty()) {
-        plain(" · 🔔" + std::to_string(kitchen.counter.customers.size()));
-    }
-
-    if (state.quest) {
-        plain(" · Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
-    } else {
-        plain(" · Q" + untilQuest(state, now));
-    }
-    return spans;
+    return buildStatusSpans(state, now, m_ctx.selectedSeed);
 }
 
 GameController::ListenerId GameController::addListener(std::function<void()> listener)

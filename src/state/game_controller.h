@@ -5,6 +5,7 @@
 #include "config/build_settings.h"
 #include "model/game_state.h"
 #include "panels/panel_action.h"
+#include "panels/status_spans.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
 #include "platform/dispatcher.h"
@@ -54,15 +55,6 @@ struct GameBoot {
     std::optional<std::string> refusal{};
 };
 
-// One piece of the title bar's status line.
-struct StatusSpan {
-    std::string text;
-    std::string colour;
-    bool medium{false};
-
-    bool operator==(const StatusSpan&) const = default;
-};
-
 // The one object the screen talks to: it boots the game, runs the world clock,
 // turns typed lines and clicks into commands and tells the screen to redraw.
 // Lives on the UI thread.
@@ -74,9 +66,6 @@ public:
     static constexpr std::size_t kMaxLineBytes = 4096;
     // The history keeps this many of the newest lines.
     static constexpr std::size_t kHistoryLimit = 500;
-
-    static constexpr const char* kStatusColour = "#484F58";
-    static constexpr const char* kStatusGreen = "#7EE787";
 
     [[nodiscard]] static GameBoot boot(BootPorts ports);
 

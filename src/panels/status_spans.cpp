@@ -1,0 +1,96 @@
+#include "panels/status_spans.h"
+
+#include "config/plants.h"
+#include "config/weather_items.h"
+#include "game/farmer.h"
+#include "game/garden.h"
+#include "game/grow.h"
+#include "game/inventory.h"
+#include "game/slot_args.h"
+#include "game/weather_forecast.h"
+#include "l10n/l10n.h"
+#include "l10n/text_case.h"
+#include "panels/theme.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+[[nodiscard]] std::int64_t bagTotal(const Bag& bag)
+{
+    std::int64_t total = 0;
+    for (const auto& entry : bag) total += entry.second;
+    return total;
+}
+
+// The chip of the selected seed: emoji, "×" and how many are held.
+[[nodiscard]] std::string seedChip(const GameState& state, const std::optional<std::string>& seed)
+{
+    if (!seed || seed->empty()) return L10n::m()("ui_chip_none");
+    if (*seed == kBeehiveId) {
+        const ItemDef* hive = items().find(kBeehiveId);
+        return (hive != nullptr ? hive->emoji : std::string{"?"}) + "×" + std::to_string(itemCount(state, kBeehiveId));
+    }
+    const PlantDef* plant = plants().find(*seed);
+    return (plant != nullptr ? plant->emoji : std::string{"?"}) + "×" + std::to_string(stockCount(state, *seed));
+}
+
+} // namespace
+
+std::vector<StatusSpan> buildStatusSpans(GameState& state, std::int64_t now,
+                                         const std::optional<std::string>& selectedSeed)
+{
+    std::vector<StatusSpan> spans;
+    const auto plain = [&spans](std::string text) { spans.push_back({std::move(text), std::string{theme::kFaint}, false}); };
+    const auto green = [&spans](std::string text) { spans.push_back({std::move(text), std::string{theme::kSuccess}, true}); };
+
+    plain(weatherInfo(state, now).emoji + " ");
+    green(std::to_string(state.credits) + "$");
+    plain(" · lv" + std::to_string(farmerLevel(state)) + " · " + seedChip(state, selectedSeed));
+
+    if (const std::int64_t stock = bagTotal(state.inventory.stock); stock > 0) plain(" · 🧺" + std::to_string(stock));
+    if (const std::int64_t dishes = bagTotal(state.inventory.pantry); dishes > 0) {
+        plain(" · 🍽️" + std::to_string(dishes));
+    }
+
+    std::int64_t running = 0;
+    std::int64_t ripe = 0;
+    bool pests = false;
+    for (std::size_t i = 0; i < state.slots.size(); ++i) {
+        const PlotSlot& slot = state.slots[i];
+        if (slot.type != SlotType::plant) continue;
+        ++running;
+        if (slotProgress(state, static_cast<std::int64_t>(i), now) >= 1.0) ++ripe;
+        if (pestsFeeding(slot, now)) pests = true;
+    }
+    if (running > 0) plain(" · " + L10n::m()("ui_chip_run", {{"n", running}}));
+    if (ripe > 0) {
+        plain(" · ");
+        green(L10n::m()("ui_chip_ok", {{"n", ripe}}));
+    }
+    if (pests) plain(" · 🐛");
+
+    const KitchenState& kitchen = state.kitchen;
+    const bool cooking =
+        std::any_of(kitchen.burners.begin(), kitchen.burners.end(), [](const auto& job) { return job.has_value(); });
+    if (cooking) plain(" · 🍳");
+    if (!kitchen.counter.customers.empty()) {
+        plain(" · 🔔" + std::to_string(kitchen.counter.customers.size()));
+    }
+
+    if (state.quest) {
+        plain(" · Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
+    } else {
+        plain(" · Q" + untilQuest(state, now));
+    }
+    return spans;
+}
+
+std::string untilQuest(const GameState& state, std::int64_t now)
+{
+    return formatDur(static_cast<double>(std::max<std::int64_t>(0, state.questReadyAt - now)));
+}
+
+} // namespace qm

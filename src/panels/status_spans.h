@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/game_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// One piece of the title bar's status line.
+struct StatusSpan {
+    std::string text;
+    std::string colour;
+    bool medium{false};
+
+    bool operator==(const StatusSpan&) const = default;
+};
+
+// The status line: weather, money, level and the selected seed, then whatever
+// is under way — stock, dishes, crops, pests, burners, customers, the quest.
+// The kitchen and the quest are read as they are: the caller brings them up to
+// date. Reading the weather repairs an unknown one, as everywhere.
+[[nodiscard]] std::vector<StatusSpan> buildStatusSpans(GameState& state, std::int64_t now,
+                                                       const std::optional<std::string>& selectedSeed);
+
+// How long until the next quest is offered, as the status line and the boot report say it.
+[[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now);
+
+} // namespace qm
