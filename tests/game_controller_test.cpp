@@ -673,15 +673,17 @@ TEST_F(GameControllerTest, UpdateCheck_AnswerArrivesAfterControllerGone_Ignored)
 TEST_F(GameControllerTest, UpdateCheck_ServerNeverAnswers_QuittingDoesNotWaitForTheLimit)
 {
     testing::LoopbackHttpServer server{""};
-    GameBoot booted = GameController::boot(ports(true, server.url(), QM_FETCHER_BINARY));
+    BootPorts patient = ports(true, server.url(), QM_FETCHER_BINARY);
+    // A day: only the stop can end the check before the test's own time runs out.
+    patient.updateCheckLimitMs = 24 * 60 * 60'000;
+    GameBoot booted = GameController::boot(std::move(patient));
     ASSERT_NE(booted.controller, nullptr);
-    server.waitForRequest();
+    ASSERT_TRUE(server.waitForRequest());
 
-    const auto quitting = std::chrono::steady_clock::now();
     booted.controller.reset();
 
-    // Far below the check's own limit: the stop cut it short.
-    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds{kUpdateCheckLimitMs * 2 / 3});
+    // Quitting waited for the check, and the check's fetcher is gone with it.
+    EXPECT_TRUE(server.waitForHangUp());
     EXPECT_EQ(m_dispatcher.pending(), 0U);
 }
 

@@ -137,8 +137,9 @@ void GameController::checkForUpdate()
 {
     // The worker only asks the website; the answer is logged back on the UI thread.
     m_updateCheck = std::jthread{[this, fetcher = m_ports.versionFetcher, url = m_ports.websiteUrl,
+                                  limit = m_ports.updateCheckLimitMs,
                                   alive = std::weak_ptr<Lifetime>{m_lifetime}](std::stop_token stop) {
-        std::optional<std::string> newer = fetchNewerVersion(fetcher, url, kUpdateCheckLimitMs, stop);
+        std::optional<std::string> newer = fetchNewerVersion(fetcher, url, limit, stop);
         if (!newer) return;
         m_ports.dispatcher.post([this, url, alive, version = std::move(*newer)] {
             if (alive.expired()) return;

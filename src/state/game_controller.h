@@ -39,6 +39,8 @@ struct BootPorts {
     bool checkForUpdate{true};
     // The program that asks the website; nothing is asked when it is missing.
     std::filesystem::path versionFetcher{installedVersionFetcher()};
+    // How long the check may take before it gives up.
+    std::int64_t updateCheckLimitMs{kUpdateCheckLimitMs};
     // Makes the session's one generator at boot; the world tick, quests and the
     // status line draw from it rather than seeding a new one each second.
     std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};
