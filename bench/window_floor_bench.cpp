@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "harness/process_usage.h"
+#include "harness/terminal_setup.h"
 #include "harness/window_program.h"
 #include "harness/xvfb_display.h"
-#include "support/term_process.h"
 
 namespace {
 
@@ -50,14 +50,6 @@ struct BothSides {
     const std::optional<double> ms = program.waitForFirstFrame(kFirstFrameLimit);
     static_cast<void>(program.stop());
     return ms;
-}
-
-[[nodiscard]] bool plantGarden(const fs::path& home)
-{
-    qm::test::TermProcess term{home, {}};
-    term.write(kPlanting);
-    term.closeInput();
-    return term.finish() == 0 && term.out().find("planted") != std::string::npos;
 }
 
 // The game's window beside the toolkit's floor (a Qt Quick window of 41 text
@@ -103,7 +95,7 @@ void BM_WindowAgainstFloor(benchmark::State& bench)
             bench.SkipWithError("a window showed no first frame in a timed start");
             break;
         }
-        if (!plantGarden(home)) {
+        if (!qm::bench::plantWithTerminal(home, kPlanting)) {
             bench.SkipWithError("quillmoss-term could not plant the garden");
             break;
         }

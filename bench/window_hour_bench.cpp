@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "harness/process_usage.h"
+#include "harness/terminal_setup.h"
 #include "harness/window_program.h"
 #include "harness/xvfb_display.h"
-#include "support/term_process.h"
 
 namespace {
 
@@ -34,14 +34,6 @@ constexpr const char* kBusyField = "plant carrot\nplant clover\nplant clover\n"
 // One round of play, typed into the window: the shop's list alone is two
 // dozen lines, so the log is at its full 200 lines after a few rounds.
 const std::vector<std::string> kRoundCommands{"harvest", "shop buy grass", "plant grass", "shop", "inv"};
-
-[[nodiscard]] bool prepareField(const fs::path& home)
-{
-    qm::test::TermProcess term{home, {}};
-    term.write(kBusyField);
-    term.closeInput();
-    return term.finish() == 0 && term.out().find("planted") != std::string::npos;
-}
 
 // Types each line into the game's window (focused by its process id) and presses Return.
 [[nodiscard]] bool typeInto(const std::string& display, pid_t pid, const std::vector<std::string>& lines)
@@ -84,7 +76,7 @@ void BM_WindowAfterPlay(benchmark::State& bench)
     };
 
     for (auto _ : bench) {
-        if (!prepareField(home)) {
+        if (!qm::bench::plantWithTerminal(home, kBusyField)) {
             bench.SkipWithError("quillmoss-term could not prepare the field");
             break;
         }
