@@ -124,15 +124,13 @@ TEST_F(GardenCommandsRun, Harvest_AllRipe_StocksTheCropAndSavesOnce)
     plot(1) = plantPlot("carrot");
     giveQuest("harvest", 3, "carrot");
 
+    random.queueDouble(0.5); // no bumper
     router.run("harvest", true);
 
-    // The bumper chance cannot be scripted through a typed line: either outcome is exact.
-    const std::string plain = "harvest 🥕 ×3 → stock · +1xp · 🟫 Loam · 🟢 Fresh · plant again or sell @2$";
-    const std::string bumper = "harvest 🥕 ×6 → stock CRIT! · +1xp · 🟫 Loam · 🟢 Fresh · plant again or sell @2$";
-    const bool crit = stockCount(state(), "carrot") == 6;
     EXPECT_EQ(logged(), (Lines{{"$ harvest", "cmd"},
-                               {crit ? bumper : plain, crit ? "warning" : "success"},
+                               {"harvest 🥕 ×3 → stock · +1xp · 🟫 Loam · 🟢 Fresh · plant again or sell @2$", "success"},
                                {"quest 1/3: the quest", "dim"}}));
+    EXPECT_EQ(stockCount(state(), "carrot"), 3);
     EXPECT_EQ(plot(1).type, SlotType::empty);
     EXPECT_EQ(saves, 1);
 }

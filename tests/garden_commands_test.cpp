@@ -3,7 +3,6 @@
 #include "config/progression.h"
 #include "game/inventory.h"
 #include "support/garden_commands_fixture.h"
-#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -363,9 +362,10 @@ TEST_F(GardenCommands, Harvest_All_TakesEveryRipePlantAndReportsQuest)
     plot(3) = infested(plantPlot("carrot"));
     plot(4) = plantPlot("grass");
     giveQuest("harvest_any", 5);
-    ScriptedRandom random{{0.5, 0.5}, {}};
+    random.queueDouble(0.5);
+    random.queueDouble(0.5);
 
-    cmdHarvest(router, {}, random);
+    cmdHarvest(router, {});
 
     EXPECT_EQ(logged(), (Lines{{carrotLine, "success"},
                                {"slot 3 infested — spray or shoo before harvest", "warning"},
@@ -385,10 +385,10 @@ TEST_F(GardenCommands, Harvest_OnePlot_LeavesTheOthers)
 {
     plot(1) = plantPlot("carrot");
     plot(4) = plantPlot("grass");
-    ScriptedRandom random{{0.5}, {}};
+    random.queueDouble(0.5);
 
     const Words words{"4"};
-    cmdHarvest(router, CommandArgs{words}, random);
+    cmdHarvest(router, CommandArgs{words});
 
     EXPECT_EQ(logged(), (Lines{{grassLine, "success"}}));
     EXPECT_EQ(plot(1).type, SlotType::plant);
@@ -419,9 +419,9 @@ TEST_F(GardenCommands, Harvest_CrossesALevel_LogsLevelUpAfterTheHarvestLine)
 {
     state().farmXp = farmerXpTable()[2] - 1;
     plot(1) = plantPlot("carrot");
-    ScriptedRandom random{{0.5}, {}};
+    random.queueDouble(0.5);
 
-    cmdHarvest(router, {}, random);
+    cmdHarvest(router, {});
 
     EXPECT_EQ(logged(), (Lines{{carrotLine, "success"},
                                {"★ farmer level 2! check the shop for new crops", "warning"}}));
@@ -431,9 +431,9 @@ TEST_F(GardenCommands, Harvest_CompletesQuest_PaysAndStartsTheWait)
 {
     plot(1) = plantPlot("carrot");
     giveQuest("harvest", 1, "carrot");
-    ScriptedRandom random{{0.5}, {}};
+    random.queueDouble(0.5);
 
-    cmdHarvest(router, {}, random);
+    cmdHarvest(router, {});
 
     EXPECT_EQ(logged(), (Lines{{carrotLine, "success"},
                                {"quest complete: the quest · +10$ · +5xp", "success"},
@@ -446,9 +446,9 @@ TEST_F(GardenCommands, Harvest_CompletesQuest_PaysAndStartsTheWait)
 TEST_F(GardenCommands, Harvest_BumperDraw_DoublesAndWarns)
 {
     plot(1) = plantPlot("carrot");
-    ScriptedRandom random{{0.0}, {}};
+    random.queueDouble(0.0);
 
-    cmdHarvest(router, {}, random);
+    cmdHarvest(router, {});
 
     EXPECT_EQ(logged(),
               (Lines{{"harvest 🥕 ×6 → stock CRIT! · +1xp · 🟫 Loam · 🟢 Fresh · plant again or sell @2$", "warning"}}));
@@ -636,11 +636,11 @@ TEST_F(GardenCommands, Dig_BlastedStone_TurnsTheSoilAndCounts)
 
     call(&cmdDig, *this, {"5", "dynamite"});
     clearLog();
+    random.queueDouble(0.0); // the first soil of the weighted pick
     call(&cmdDig, *this, {"5", "dynamite"});
 
-    ASSERT_EQ(logged().size(), 1U);
-    EXPECT_EQ(logged()[0].style, "success");
-    EXPECT_EQ(logged()[0].text.rfind("blasted 🪨 Stone @5 · −1💣 · revealed ", 0), 0U) << logged()[0].text;
+    EXPECT_EQ(logged(), (Lines{{"blasted 🪨 Stone @5 · −1💣 · revealed 🟫 Loam", "success"}}));
+    EXPECT_EQ(plot(5).soilId, "loam");
     EXPECT_EQ(plot(5).type, SlotType::empty);
     EXPECT_EQ(plot(5).moodId, "tired");
     EXPECT_EQ(itemCount(state(), "dynamite"), 0);

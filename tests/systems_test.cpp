@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "l10n/catalog.h"
-#include "platform/clock.h"
 #include "support/scripted_random.h"
 #include "support/world_fixture.h"
 
@@ -209,20 +208,6 @@ TEST_F(WorldSystems, Tick_QuestAlreadyActive_NoNewQuestLine)
     ScriptedRandom random;
     EXPECT_TRUE(tickWorldSystems(state, kWorldNow + 10, random).empty());
     EXPECT_EQ(state.quest, waterQuest());
-}
-
-TEST_F(WorldSystems, Tick_WallClockOverload_RunsAtTheCurrentTime)
-{
-    const std::int64_t before = wallClockMs();
-    GameState state = test::quietFarm(before - 1000);
-    state.quest = waterQuest();
-    state.weather.nextAt = 0; // long overdue
-    const Lines lines = tickWorldSystems(state);
-    const std::int64_t after = wallClockMs();
-    EXPECT_GE(state.weather.since, before);
-    EXPECT_LE(state.weather.since, after);
-    EXPECT_EQ(state.weather.nextAt, state.weather.since + 300000);
-    EXPECT_EQ(state.lastActiveAt, state.weather.since);
 }
 
 TEST_F(WorldSystems, Tick_DamagedField_NoCrash)

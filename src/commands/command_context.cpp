@@ -18,9 +18,10 @@ bool awaitOutcome(std::future<bool> pending)
 
 } // namespace
 
-CommandContext::CommandContext(GameState state_, const Clock& clock)
+CommandContext::CommandContext(GameState state_, const Clock& clock, Random& random)
     : state{std::move(state_)}
     , m_clock{&clock}
+    , m_random{&random}
 {
 }
 
@@ -28,6 +29,13 @@ const Clock& CommandContext::defaultClock()
 {
     static const SystemClock clock;
     return clock;
+}
+
+Random& CommandContext::defaultRandom()
+{
+    // One per thread: a generator is not shared across threads.
+    thread_local SystemRandom random;
+    return random;
 }
 
 bool CommandContext::save()

@@ -3,6 +3,7 @@
 #include "commands/terminal_log.h"
 #include "model/game_state.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,8 @@ struct UiScaleResult {
 // The state shared by the router, its command families and the controller.
 class CommandContext {
 public:
-    explicit CommandContext(GameState state, const Clock& clock = defaultClock());
+    explicit CommandContext(GameState state, const Clock& clock = defaultClock(),
+                            Random& random = defaultRandom());
 
     // The live game; a reset replaces it whole.
     GameState state;
@@ -43,7 +45,8 @@ public:
 
     // Milliseconds since the epoch: every "now" of a command comes from here.
     [[nodiscard]] std::int64_t clock() const { return m_clock->nowMs(); }
-    void setClock(const Clock& clock) { m_clock = &clock; }
+    // Every chance a command takes is drawn here: the session's generator.
+    [[nodiscard]] Random& random() const { return *m_random; }
 
     // Saves the state and waits for the store's answer (false when no hook or it failed).
     bool save();
@@ -61,8 +64,10 @@ public:
 
 private:
     static const Clock& defaultClock();
+    static Random& defaultRandom();
 
     const Clock* m_clock;
+    Random* m_random;
 };
 
 } // namespace qm

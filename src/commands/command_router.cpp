@@ -57,12 +57,6 @@ void showGarden(CommandRouter& router, CommandArgs /*args*/)
     router.log(L10n::m()("view_garden"), "dim");
 }
 
-// The harvest command with its own fresh generator for the bumper roll.
-void harvest(CommandRouter& router, CommandArgs args)
-{
-    cmdHarvest(router, args);
-}
-
 void clearLog(CommandRouter& router, CommandArgs /*args*/)
 {
     router.ctx().log.clear();
@@ -99,7 +93,7 @@ const std::vector<VerbRoute> kVerbRoutes{
     VerbRoute{{"fert", "fertilizer", "f"}, &cmdFert},
     VerbRoute{{"spray", "pest"}, &cmdSpray},
     VerbRoute{{"shoo", "hand", "swat"}, &cmdShoo},
-    VerbRoute{{"harvest", "h", "crop"}, &harvest},
+    VerbRoute{{"harvest", "h", "crop"}, &cmdHarvest},
     VerbRoute{{"zoom", "scale", "appsize", "size"}, &cmdZoom},
     VerbRoute{{"author", "about"}, &cmdAuthor},
     VerbRoute{{"lang", "language", "język"}, &cmdLang},

@@ -109,7 +109,7 @@ void sellAllCrops(CommandRouter& router)
 {
     CommandContext& ctx = router.ctx();
     const GameMessages& m = L10n::m();
-    SystemRandom random;
+    Random& random = ctx.random();
     std::int64_t kinds = 0;
     std::int64_t units = 0;
     std::int64_t credits = 0;
@@ -200,8 +200,7 @@ void buyUpgrade(CommandRouter& router, std::string_view typed)
         router.log(L10n::m()("item_unknown", {{"id", id.empty() ? std::string{"?"} : id}}), "error");
         return;
     }
-    SystemRandom random;
-    const UpgradeBuyResult result = purchaseUpgrade(ctx.state, id, ctx.clock(), random);
+    const UpgradeBuyResult result = purchaseUpgrade(ctx.state, id, ctx.clock(), ctx.random());
     if (!result.ok) {
         router.log(result.error.value_or(""), "error");
         return;
@@ -319,9 +318,8 @@ void cmdSell(CommandRouter& router, CommandArgs args)
         return;
     }
     router.log(result.message.value_or(""), "success");
-    SystemRandom random;
     router.logLines(
-        advanceQuest(ctx.state, saleEvent(id, result.data.intOr("sold", 0)), ctx.clock(), random));
+        advanceQuest(ctx.state, saleEvent(id, result.data.intOr("sold", 0)), ctx.clock(), ctx.random()));
     router.refresh();
 }
 

@@ -161,7 +161,7 @@ void cmdStats(CommandRouter& router, CommandArgs /*args*/)
     const std::int64_t now = ctx.clock();
     const WeatherDef& weather = weatherInfo(state, now);
     // May draw the next quest; it is written with the next save.
-    const std::optional<QuestState> quest = ensureQuest(state, now);
+    const std::optional<QuestState> quest = ensureQuest(state, now, ctx.random());
     const XpProgress xp = xpProgress(state);
 
     const std::string xpText = xp.maxed ? m("stats_xp_max") : m("stats_xp", {{"into", xp.into}, {"need", xp.need}});

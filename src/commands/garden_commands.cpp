@@ -103,7 +103,7 @@ void clearConfirmed(CommandRouter& router, std::int64_t index, bool blast)
 {
     CommandContext& ctx = router.ctx();
     const std::int64_t now = ctx.clock();
-    SystemRandom random;
+    Random& random = ctx.random();
     const ActionResult result = clearObstacle(ctx.state, index, now, blast, random);
     if (!result.ok) {
         router.log(result.error.value_or(""), "error");
@@ -243,9 +243,8 @@ void cmdWater(CommandRouter& router, CommandArgs args)
     const BatchLogs batch = waterSlots(ctx.state, *targets, now);
     router.logLines(batch.lines);
     if (batch.acted <= 0) return;
-    SystemRandom random;
     router.logLines(
-        advanceQuest(ctx.state, QuestEvent{"water", std::nullopt, std::nullopt, batch.acted}, now, random));
+        advanceQuest(ctx.state, QuestEvent{"water", std::nullopt, std::nullopt, batch.acted}, now, ctx.random()));
     router.refresh();
 }
 
@@ -310,10 +309,11 @@ void cmdShoo(CommandRouter& router, CommandArgs args)
     if (shooed) router.refresh();
 }
 
-void cmdHarvest(CommandRouter& router, CommandArgs args, Random& random)
+void cmdHarvest(CommandRouter& router, CommandArgs args)
 {
     CommandContext& ctx = router.ctx();
     const std::int64_t now = ctx.clock();
+    Random& random = ctx.random();
     // Infested ripe plots are included: the harvest refuses them with its own line.
     const auto targets = targetPlots(router, args, [&](std::int64_t index) {
         return isPlant(plotAt(router, index)) && slotProgress(ctx.state, index, now) >= 1.0;
@@ -330,12 +330,6 @@ void cmdHarvest(CommandRouter& router, CommandArgs args, Random& random)
     router.logLines(
         advanceQuest(ctx.state, QuestEvent{"harvest", batch.harvestedIds, std::nullopt, std::nullopt}, now, random));
     router.refresh();
-}
-
-void cmdHarvest(CommandRouter& router, CommandArgs args)
-{
-    SystemRandom random;
-    cmdHarvest(router, args, random);
 }
 
 void cmdDig(CommandRouter& router, CommandArgs args)

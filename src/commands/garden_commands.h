@@ -2,7 +2,6 @@
 
 #include "commands/command_router.h"
 #include "game/slot_args.h"
-#include "platform/random.h"
 
 #include <string_view>
 
@@ -27,8 +26,7 @@ void cmdFert(CommandRouter& router, CommandArgs args);
 void cmdSpray(CommandRouter& router, CommandArgs args);
 // "shoo [plot]": one plot, or every infested plant not yet being shooed.
 void cmdShoo(CommandRouter& router, CommandArgs args);
-// "harvest [plot]": one plot, or every ripe plant. The bumper draws come from `random`.
-void cmdHarvest(CommandRouter& router, CommandArgs args, Random& random);
+// "harvest [plot]": one plot, or every ripe plant; the bumper draws come from the session's generator.
 void cmdHarvest(CommandRouter& router, CommandArgs args);
 // "dig <plot> [blast|dynamite]": asks first; the same command again confirms.
 void cmdDig(CommandRouter& router, CommandArgs args);

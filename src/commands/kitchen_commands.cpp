@@ -56,8 +56,7 @@ void reportQuest(CommandRouter& router, std::string_view kind, std::int64_t coun
     QuestEvent event;
     event.kind = std::string{kind};
     event.count = count;
-    SystemRandom random;
-    router.logLines(advanceQuest(router.ctx().state, event, router.ctx().clock(), random));
+    router.logLines(advanceQuest(router.ctx().state, event, router.ctx().clock(), router.ctx().random()));
 }
 
 bool isAllDigits(std::string_view text)
@@ -125,7 +124,7 @@ void cmdClaim(CommandRouter& router, CommandArgs args)
     CommandContext& ctx = router.ctx();
     const std::int64_t now = ctx.clock();
     ensureKitchen(ctx.state, now);
-    SystemRandom random;
+    Random& random = ctx.random();
 
     if (!args.empty() && args.front() != "all") {
         const std::optional<std::int64_t> burner = parseWholeNumber(args.front());

@@ -4,7 +4,6 @@
 #include "game/default_state.h"
 #include "game/quests.h"
 #include "l10n/l10n.h"
-#include "platform/random.h"
 
 #include <array>
 #include <charconv>
@@ -65,8 +64,7 @@ void cmdReset(CommandRouter& router, CommandArgs args)
 
     CommandContext& ctx = router.ctx();
     static_cast<void>(ctx.wipe());
-    SystemRandom random;
-    ctx.state = createDefaultState(ctx.clock(), random);
+    ctx.state = createDefaultState(ctx.clock(), ctx.random());
     ctx.selectedSeed.reset();
     router.setResetArmed(false);
     router.cancelPending(true);

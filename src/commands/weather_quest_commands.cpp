@@ -6,7 +6,6 @@
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
-#include "platform/random.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,8 +39,7 @@ void cmdWeather(CommandRouter& router, CommandArgs /*args*/)
 void cmdForecast(CommandRouter& router, CommandArgs /*args*/)
 {
     CommandContext& ctx = router.ctx();
-    SystemRandom random;
-    const std::vector<std::string> lines = forecastStatusLines(ctx.state, ctx.clock(), random);
+    const std::vector<std::string> lines = forecastStatusLines(ctx.state, ctx.clock(), ctx.random());
     if (upgradeTier(ctx.state, "weathercal") < 1) {
         // The locked notice; open the upgrades desk where the calendar is sold.
         if (!lines.empty()) router.log(lines.front(), "warning");
@@ -58,7 +56,7 @@ void cmdQuest(CommandRouter& router, CommandArgs /*args*/)
 {
     CommandContext& ctx = router.ctx();
     const std::int64_t now = ctx.clock();
-    const std::optional<QuestState> quest = ensureQuest(ctx.state, now);
+    const std::optional<QuestState> quest = ensureQuest(ctx.state, now, ctx.random());
     if (!quest) {
         const std::int64_t wait = std::max<std::int64_t>(ctx.state.questReadyAt - now, 0);
         router.log(L10n::m()("quest_wait", {{"dur", formatDur(static_cast<double>(wait))}}), "system");

@@ -9,7 +9,6 @@
 #include "game/slot_args.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
-#include "platform/clock.h"
 
 namespace qm {
 
@@ -133,12 +132,6 @@ std::optional<QuestState> ensureQuest(GameState& state, std::int64_t now, Random
     return state.quest;
 }
 
-std::optional<QuestState> ensureQuest(GameState& state, std::int64_t now)
-{
-    SystemRandom random;
-    return ensureQuest(state, now, random);
-}
-
 void beginQuestCooldown(GameState& state, std::int64_t now)
 {
     state.quest.reset();
@@ -180,12 +173,6 @@ std::vector<GameLogLine> advanceQuest(GameState& state, const QuestEvent& event,
     beginQuestCooldown(state, now);
     lines.push_back({m("quest_wait", {{"dur", formatDur(static_cast<double>(state.questReadyAt - now))}}), "system"});
     return lines;
-}
-
-std::vector<GameLogLine> advanceQuest(GameState& state, const QuestEvent& event)
-{
-    SystemRandom random;
-    return advanceQuest(state, event, wallClockMs(), random);
 }
 
 } // namespace qm

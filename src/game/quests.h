@@ -42,8 +42,6 @@ QuestState rollQuest(GameState& state, std::int64_t now, Random& random);
 // over, and replaces a dig quest the field can no longer satisfy. Answers the
 // active quest, nothing while the cooldown runs.
 std::optional<QuestState> ensureQuest(GameState& state, std::int64_t now, Random& random);
-// The same with a fresh generator.
-std::optional<QuestState> ensureQuest(GameState& state, std::int64_t now);
 
 // Drops the quest and starts the wait for the next one.
 void beginQuestCooldown(GameState& state, std::int64_t now);
@@ -52,7 +50,5 @@ void beginQuestCooldown(GameState& state, std::int64_t now);
 // log: progress, a replacement for a dig quest that can no longer be done, or
 // completion with its payout, a level-up and the wait for the next quest.
 std::vector<GameLogLine> advanceQuest(GameState& state, const QuestEvent& event, std::int64_t now, Random& random);
-// The same on the wall clock with a fresh generator.
-std::vector<GameLogLine> advanceQuest(GameState& state, const QuestEvent& event);
 
 } // namespace qm

@@ -14,7 +14,6 @@
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
-#include "platform/clock.h"
 
 namespace qm {
 
@@ -55,12 +54,6 @@ std::vector<GameLogLine> tickWorldSystems(GameState& state, std::int64_t now, Ra
             {m("quest_new", {{"label", quest.label}, {"reward", quest.reward}, {"xp", quest.xpReward}}), "system"});
     }
     return lines;
-}
-
-std::vector<GameLogLine> tickWorldSystems(GameState& state)
-{
-    SystemRandom random;
-    return tickWorldSystems(state, wallClockMs(), random);
 }
 
 std::vector<GameLogLine> maybeSpawnPests(GameState& state, std::int64_t now, Random& random)

@@ -16,8 +16,6 @@ inline constexpr std::int64_t pestCheckIntervalMs = 50000;
 // kitchen and the quest, in that order, all drawing from `random`. Answers
 // the lines worth logging.
 [[nodiscard]] std::vector<GameLogLine> tickWorldSystems(GameState& state, std::int64_t now, Random& random);
-// The same at the wall clock's now, with a fresh generator for the tick.
-[[nodiscard]] std::vector<GameLogLine> tickWorldSystems(GameState& state);
 
 // The pest check: one draw per growing, pest-free plant that is not ready.
 [[nodiscard]] std::vector<GameLogLine> maybeSpawnPests(GameState& state, std::int64_t now, Random& random);

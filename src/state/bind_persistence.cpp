@@ -36,7 +36,7 @@ CommandContext bootCommandContext(PersistStore& store, std::string_view platform
     loadLanguageFromStore(store, platformLanguage);
     LoadedGame loaded = GameRepository{store}.loadOrCreate(clock.nowMs(), random);
 
-    CommandContext ctx{std::move(loaded.state), clock};
+    CommandContext ctx{std::move(loaded.state), clock, random};
     if (loaded.isNew) ctx.selectedSeed = "grass";
     logSaveRecovery(ctx.log, store.lastRecovery());
     bindPersistence(ctx, store);

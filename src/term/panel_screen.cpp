@@ -17,7 +17,7 @@ std::vector<std::string> printedCurrentPanel(GameController& controller, bool co
 {
     CommandContext& ctx = controller.context();
     const std::int64_t now = ctx.clock();
-    SystemRandom random;
+    Random& random = ctx.random();
     if (ctx.view == "inv") return printedPanelList(buildInvPanel(ctx.state, now, random), colour);
     if (ctx.view == "shop") return printedTabbedPanel(buildShopPanel(ctx.state, ctx.shopMode), colour);
     if (ctx.view == "tools") return printedTabbedPanel(buildToolsPanel(ctx.state, ctx.toolsMode), colour);

@@ -16,6 +16,7 @@
 #include "model/game_state.h"
 #include "support/fixed_clock.h"
 #include "support/garden_fixture.h"
+#include "support/scripted_random.h"
 
 namespace qm::test {
 
@@ -86,7 +87,9 @@ struct GardenDesk {
     }
 
     qm::testing::FixedClock clock{gardenNow};
-    CommandContext ctx{gardenState(), clock};
+    // Every draw a garden command takes is scripted by its test.
+    ScriptedRandom random;
+    CommandContext ctx{gardenState(), clock, random};
     CommandRouter router{ctx};
     int saves{0};
 };
