@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -214,19 +212,14 @@ TEST(WriteQueueTest, ChangesPiledUpBehindAWrite_OneWriteOfTheNewestAndEveryCalle
 TEST(WriteQueueTest, Destroyed_WhileChangesWait_TheyAreStillWritten)
 {
     HeldWriter writer;
-    std::thread releaser;
     {
-        WriteQueue queue{[&](const RootEdits& edits) { return writer.write(edits); }};
+        // Lets the first write finish only once the queue is being torn down.
+        WriteQueue queue{[&](const RootEdits& edits) { return writer.write(edits); },
+                         [&] { writer.release.set_value(); }};
         static_cast<void>(queue.enqueue(gameEdit(1)));
         writer.started.get_future().wait();
         static_cast<void>(queue.enqueue(gameEdit(2)));
-        // Lets the first write finish only once the queue is being torn down.
-        releaser = std::thread{[&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds{30});
-            writer.release.set_value();
-        }};
     }
-    releaser.join();
     ASSERT_EQ(writer.written.size(), 2U);
     EXPECT_EQ(writer.written[1], (ordered_json{{"game-state", {{"credits", 2}}}}));
 }
@@ -462,24 +455,17 @@ TEST_F(FilePersistStoreTest, SaveMeta_NotAnObject_RefusedAndFileUntouched)
     EXPECT_EQ(readText(saveFile()), before);
 }
 
+// The queue's own test holds the order of a close against a write under way;
+// this one holds that the store closes through it.
 TEST_F(FilePersistStoreTest, Destroyed_WithSavesQueued_EverySaveIsWrittenFirst)
 {
     FileOpsDouble ops;
-    ops.holdFirstOpen();
-    std::thread opener;
     {
         auto store = storeWith(ops);
         static_cast<void>(store->saveGameState(gameWithCredits(1)));
-        ops.waitAtGate();
         static_cast<void>(store->saveMeta({{"locale", "pl"}}));
         static_cast<void>(store->saveGameState(gameWithCredits(3)));
-        // Lets the first write through only once the store is closing.
-        opener = std::thread{[&ops] {
-            std::this_thread::sleep_for(std::chrono::milliseconds{30});
-            ops.openGate();
-        }};
     }
-    opener.join();
     EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(3), ordered_json{{"locale", "pl"}}));
 }
 

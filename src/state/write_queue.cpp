@@ -37,8 +37,9 @@ void RootEdits::applyTo(nlohmann::ordered_json& root) const
     if (m_meta) root["meta"] = *m_meta;
 }
 
-WriteQueue::WriteQueue(std::function<bool(const RootEdits&)> write)
+WriteQueue::WriteQueue(std::function<bool(const RootEdits&)> write, std::function<void()> closing)
     : m_write{std::move(write)}
+    , m_closingHook{std::move(closing)}
     , m_thread{[this] { run(); }}
 {
 }
@@ -49,6 +50,7 @@ WriteQueue::~WriteQueue()
         const std::lock_guard lock{m_mutex};
         m_closing = true;
     }
+    if (m_closingHook) m_closingHook();
     m_wake.notify_one();
     m_thread.join();
 }

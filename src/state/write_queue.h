@@ -41,7 +41,9 @@ private:
 class WriteQueue {
 public:
     // `write` runs on the writer thread and answers whether the edits are on disk.
-    explicit WriteQueue(std::function<bool(const RootEdits&)> write);
+    // `closing`, when given, is told on the closing thread as soon as closing
+    // has begun, while a write may still be under way.
+    explicit WriteQueue(std::function<bool(const RootEdits&)> write, std::function<void()> closing = {});
     // Every change already asked for is written before the thread is joined.
     ~WriteQueue();
 
@@ -63,6 +65,7 @@ private:
     void run();
 
     std::function<bool(const RootEdits&)> m_write;
+    std::function<void()> m_closingHook;
     std::mutex m_mutex{};
     std::condition_variable m_wake{};
     std::condition_variable m_idle{};
