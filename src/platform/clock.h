@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace qm {
 
@@ -17,8 +16,5 @@ class SystemClock final : public Clock {
 public:
     [[nodiscard]] std::int64_t nowMs() const override;
 };
-
-// The reading of the process's wall clock.
-[[nodiscard]] std::int64_t wallClockMs();
 
 } // namespace qm

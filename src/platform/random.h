@@ -15,8 +15,7 @@ public:
     [[nodiscard]] virtual std::int64_t nextInt(std::int64_t n) = 0;
 };
 
-// A generator seeded from the system: the one a session draws from, or one an
-// action makes for itself.
+// A generator seeded from the system: the one a session draws from.
 class SystemRandom final : public Random {
 public:
     SystemRandom();
