@@ -258,9 +258,9 @@ TEST(MessageCatalog, TwoLineTips_HoldOneRealLineBreak_OtherTextsNone)
         }
         for (const MessageText& t : texts) {
             const auto breaks = std::count(t.text.begin(), t.text.end(), '\n');
-            // The terminal's usage is a page printed as is, never a log line.
-            if (t.key == "term_usage") {
-                EXPECT_EQ(breaks, 24) << lang;
+            // The programs' usage texts are pages printed as they are, never log lines.
+            if (t.key == "term_usage" || t.key == "window_usage") {
+                EXPECT_EQ(breaks, t.key == "term_usage" ? 26 : 13) << lang << ": " << t.key;
                 continue;
             }
             EXPECT_EQ(breaks, twoLine.contains(t.key) ? 1 : 0) << lang << ": " << t.key;

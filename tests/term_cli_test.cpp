@@ -256,5 +256,35 @@ TEST_F(TermCli, SecondInstance_IsRefusedWhileTheFirstHoldsTheSave_AndTheFirstSto
     EXPECT_NE(after.out.find("💧 Water charge ×4"), std::string::npos) << after.out;
 }
 
+// A copy can be taken while the game runs; a copy goes in only once it has stopped.
+TEST_F(TermCli, ExportWhileTheGamePlays_ImportOnlyOnceItHasStopped)
+{
+    TermProcess first{home(), {}};
+    ASSERT_TRUE(first.waitForOutput("proc-monitor online")) << first.err();
+    first.write("buy watercan\n");
+    ASSERT_TRUE(first.waitForOutput("bought 💧")) << first.out();
+
+    const std::string copy = (home() / "copy.json").string();
+    const TermRun exported = run({"--export", copy});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, "save exported to " + copy + "\n");
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(test::readText(copy), nullptr, false);
+    ASSERT_TRUE(document.is_object()) << test::readText(copy);
+    EXPECT_TRUE(document["game-state"].is_object());
+
+    const TermRun early = run({"--import", copy});
+    EXPECT_EQ(early.exitCode, 1);
+    EXPECT_EQ(early.err, "another Quillmoss is running on this save — close it first\n");
+
+    first.signal(SIGTERM);
+    ASSERT_EQ(first.finish(), 0) << first.err();
+    const TermRun imported = run({"--import", copy});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out.rfind("save imported from " + copy + " · the old one kept as quillmoss-state-v11.json.before-import-", 0), 0U)
+        << imported.out;
+    // The copy is the last save completed when it was taken, now the one the next start loads.
+    EXPECT_EQ(test::readText(saveFile()), test::readText(copy));
+}
+
 } // namespace
 } // namespace qm

@@ -10,6 +10,7 @@
 #include "game/inventory.h"
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
+#include "l10n/joined.h"
 #include "l10n/l10n.h"
 
 namespace qm {
@@ -23,18 +24,6 @@ std::string cropEmojiOr(std::string_view cropId, std::string_view fallback)
 {
     const PlantDef* crop = plants().find(cropId);
     return crop != nullptr ? crop->emoji : std::string{fallback};
-}
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator)
-{
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            out += separator;
-        }
-        out += parts[i];
-    }
-    return out;
 }
 
 std::optional<BurnerJob>* burnerAt(GameState& state, std::int64_t index)

@@ -401,7 +401,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
 
     // The terminal edition's own texts
     {"term_usage",
-     "usage: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
+     "usage: quillmoss-term [--help | --version | --dump-catalog en|pl | --export FILE [--force] | --import FILE]\n"
      "\n"
      "Quillmoss in a terminal. Type the game's commands at the prompt (\"help\" lists them).\n"
      "When standard input is not a terminal, every input line is run as a command, the log\n"
@@ -420,6 +420,8 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "  --help                 this text\n"
      "  --version              the game's version\n"
      "  --dump-catalog en|pl   the message catalog of a language as JSON\n"
+     "  --export FILE          copy the save to FILE (--force replaces a file there)\n"
+     "  --import FILE          make FILE the save the next start loads (the old one is kept beside it)\n"
      "\n"
      "The game is saved in\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
@@ -428,6 +430,52 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
     {"term_unknown_option", "quillmoss-term: unknown option \"{option}\""},
     {"term_save_lost", "quillmoss-term: the last changes could not be saved: {why}"},
+
+    // The window program's own texts
+    {"window_usage",
+     "usage: quillmoss [--help | --toggle | --export FILE [--force] | --import FILE]\n"
+     "\n"
+     "Quillmoss in a small window. Type the game's commands into its terminal or click its panels.\n"
+     "Starting it again while it runs brings the window forward.\n"
+     "\n"
+     "options:\n"
+     "  --help                 this text\n"
+     "  --toggle               hide the running window, or show it again\n"
+     "  --export FILE          copy the save to FILE (--force replaces a file there)\n"
+     "  --import FILE          make FILE the save the next start loads (the old one is kept beside it)\n"
+     "\n"
+     "The game is saved in\n"
+     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+
+    // Coming back, and copying the save in and out
+    {"away_line", "⏳ back after {dur} · {waiting}"},
+    {"away_quiet", "⏳ back after {dur} · all quiet"},
+    {"away_ripe", "ready to harvest: {n}"},
+    {"away_pests", "plots with pests: {n}"},
+    {"away_dishes_ready", "dishes ready: {n}"},
+    {"away_dishes_burned", "dishes burned: {n}"},
+    {"away_customers", "customers waiting: {n}"},
+    {"transfer_exported", "save exported to {file}"},
+    {"transfer_imported", "save imported from {file} · the old one kept as {kept} · it loads at the next start"},
+    {"transfer_imported_fresh", "save imported from {file} · it loads at the next start"},
+    {"transfer_no_save", "there is no save to export yet"},
+    {"transfer_save_unreadable", "the save cannot be read — nothing was exported"},
+    {"transfer_exists", "{file} already exists — add --force to replace it"},
+    {"transfer_missing", "{file} does not exist"},
+    {"transfer_not_file", "{file} is not a file"},
+    {"transfer_too_large", "{file} is larger than {limit} — not a save"},
+    {"transfer_not_json", "{file} is not a save: not a JSON object"},
+    {"transfer_no_game", "{file} holds no game"},
+    {"transfer_bad_game", "{file} holds a game that cannot be loaded"},
+    {"transfer_read_denied", "no permission to read {file}"},
+    {"transfer_read_failed", "cannot read {file} ({code})"},
+    {"transfer_write_denied", "no permission to write {file}"},
+    {"transfer_disk_full", "the disk is full — {file} was not written"},
+    {"transfer_write_failed", "cannot write {file} ({code})"},
+    {"transfer_needs_file", "{option} needs a file name"},
+    {"transfer_bad_word", "unknown option \"{option}\" beside --export or --import"},
+    {"transfer_one_at_a_time", "--export and --import go one at a time"},
+    {"transfer_force_export_only", "--force goes with --export only"},
 
     // Quest labels
     {"quest_harvest", "Harvest {name} {n}×"},

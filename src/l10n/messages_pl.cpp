@@ -403,7 +403,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
 
     // The terminal edition's own texts
     {"term_usage",
-     "użycie: quillmoss-term [--help | --version | --dump-catalog en|pl]\n"
+     "użycie: quillmoss-term [--help | --version | --dump-catalog en|pl | --export PLIK [--force] | --import PLIK]\n"
      "\n"
      "Quillmoss w terminalu. Wpisuj polecenia gry po znaku zachęty (\"help\" je wymienia).\n"
      "Gdy wejście standardowe nie jest terminalem, każdy wiersz wejścia jest wykonywany jako\n"
@@ -422,6 +422,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "  --help                 ten tekst\n"
      "  --version              wersja gry\n"
      "  --dump-catalog en|pl   katalog komunikatów języka jako JSON\n"
+     "  --export PLIK          skopiuj zapis do PLIKU (--force zastępuje plik, który tam jest)\n"
+     "  --import PLIK          wczytaj PLIK jako zapis przy następnym starcie (stary zostaje obok)\n"
      "\n"
      "Gra jest zapisywana w\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
@@ -430,6 +432,52 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
     {"term_unknown_option", "quillmoss-term: nieznana opcja \"{option}\""},
     {"term_save_lost", "quillmoss-term: nie udało się zapisać ostatnich zmian: {why}"},
+
+    // The window program's own texts
+    {"window_usage",
+     "użycie: quillmoss [--help | --toggle | --export PLIK [--force] | --import PLIK]\n"
+     "\n"
+     "Quillmoss w małym oknie. Wpisuj polecenia gry w jego terminalu albo klikaj panele.\n"
+     "Uruchomiony ponownie, gdy już działa, wysuwa okno na wierzch.\n"
+     "\n"
+     "opcje:\n"
+     "  --help                 ten tekst\n"
+     "  --toggle               ukryj działające okno albo pokaż je znowu\n"
+     "  --export PLIK          skopiuj zapis do PLIKU (--force zastępuje plik, który tam jest)\n"
+     "  --import PLIK          wczytaj PLIK jako zapis przy następnym starcie (stary zostaje obok)\n"
+     "\n"
+     "Gra jest zapisywana w\n"
+     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+
+    // Coming back, and copying the save in and out
+    {"away_line", "⏳ powrót po {dur} · {waiting}"},
+    {"away_quiet", "⏳ powrót po {dur} · wszystko spokojnie"},
+    {"away_ripe", "do zbioru: {n}"},
+    {"away_pests", "poletka ze szkodnikami: {n}"},
+    {"away_dishes_ready", "gotowe dania: {n}"},
+    {"away_dishes_burned", "spalone dania: {n}"},
+    {"away_customers", "czekający klienci: {n}"},
+    {"transfer_exported", "zapis wyeksportowany do {file}"},
+    {"transfer_imported", "zapis zaimportowany z {file} · stary zachowany jako {kept} · wczyta się przy następnym starcie"},
+    {"transfer_imported_fresh", "zapis zaimportowany z {file} · wczyta się przy następnym starcie"},
+    {"transfer_no_save", "nie ma jeszcze zapisu do wyeksportowania"},
+    {"transfer_save_unreadable", "zapisu nie da się odczytać — nic nie wyeksportowano"},
+    {"transfer_exists", "{file} już istnieje — dodaj --force, by go zastąpić"},
+    {"transfer_missing", "{file} nie istnieje"},
+    {"transfer_not_file", "{file} nie jest plikiem"},
+    {"transfer_too_large", "{file} ma ponad {limit} — to nie jest zapis"},
+    {"transfer_not_json", "{file} nie jest zapisem: to nie obiekt JSON"},
+    {"transfer_no_game", "{file} nie zawiera gry"},
+    {"transfer_bad_game", "{file} zawiera grę, której nie da się wczytać"},
+    {"transfer_read_denied", "brak uprawnień do odczytu {file}"},
+    {"transfer_read_failed", "nie można odczytać {file} ({code})"},
+    {"transfer_write_denied", "brak uprawnień do zapisu {file}"},
+    {"transfer_disk_full", "dysk jest pełny — nie zapisano {file}"},
+    {"transfer_write_failed", "nie można zapisać {file} ({code})"},
+    {"transfer_needs_file", "{option} wymaga nazwy pliku"},
+    {"transfer_bad_word", "nieznana opcja \"{option}\" obok --export lub --import"},
+    {"transfer_one_at_a_time", "--export i --import: tylko jedno naraz"},
+    {"transfer_force_export_only", "--force działa tylko z --export"},
 
     // Quest labels
     {"quest_harvest", "Zbierz {name} {n}×"},

@@ -16,6 +16,7 @@
 #include "game/soil.h"
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
+#include "l10n/joined.h"
 #include "l10n/l10n.h"
 
 namespace qm {
@@ -76,16 +77,6 @@ CropState cropStateOf(const GameState& state, std::int64_t index, std::int64_t n
     crop.shooing = slot.pest && shooRunning(slot, now);
     crop.pestsActive = pestsFeeding(slot, now);
     return crop;
-}
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += separator;
-        text += parts[i];
-    }
-    return text;
 }
 
 std::string hiveEmoji()

@@ -1,6 +1,7 @@
 // The window program: it owns the application and its one window, hosts the
 // App, and answers the App's window requests.
 #include "app/app_entry.h"
+#include "app/windowless_options.h"
 #include "runner/first_frame_report.h"
 #include "runner/instance_server.h"
 #include "runner/instance_socket.h"
@@ -18,6 +19,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,10 @@ std::optional<std::string> runningGameSocket()
 
 int main(int argc, char** argv)
 {
+    // Options that need no window are answered before any display is opened.
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> code = qm::answerWindowlessOption(args)) return *code;
+
     chooseBackends();
     QGuiApplication application{argc, argv};
     QGuiApplication::setApplicationName(QStringLiteral("Quillmoss"));

@@ -1,6 +1,7 @@
 #include "state/game_controller.h"
 
 #include "config/weather_items.h"
+#include "game/away_summary.h"
 #include "game/garden.h"
 #include "game/grow.h"
 #include "game/inventory.h"
@@ -107,6 +108,7 @@ void GameController::logBootLines()
     }
     m_ctx.log.log(L10n::m()("boot_save_file"), "dim");
     if (m_unkept) m_ctx.log.log(L10n::m()("boot_save_unkept", {{"why", saveProblemText(*m_unkept)}}), "warning");
+    if (const std::optional<std::string> away = awaySummaryLine(state, now, *m_random)) m_ctx.log.log(*away, "system");
 }
 
 void GameController::watchSaving()

@@ -12,13 +12,6 @@
 
 namespace qm {
 
-namespace {
-
-constexpr const char* saveFileName = "quillmoss-state-v11.json";
-constexpr const char* lockFileName = "quillmoss.lock";
-
-} // namespace
-
 std::filesystem::path supportDir()
 {
     std::filesystem::path base;
@@ -41,7 +34,7 @@ namespace {
 // their own farm, only without anything being kept.
 OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
 {
-    const std::filesystem::path save = dir / saveFileName;
+    const std::filesystem::path save = dir / kSaveFileName;
     SaveFileContents found = readSaveFile(save);
     if (gameDocumentIn(found) == nullptr) {
         std::filesystem::path backup = save;
@@ -66,10 +59,10 @@ OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
     if (!error && !std::filesystem::is_directory(dir, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
     if (error) return unkeptStore(dir, error.value());
 
-    SaveLockAttempt attempt = SaveLock::tryAcquire(dir / lockFileName, ops);
+    SaveLockAttempt attempt = SaveLock::tryAcquire(dir / kLockFileName, ops);
     switch (attempt.outcome) {
     case SaveLockOutcome::acquired:
-        return {std::make_unique<FilePersistStore>(dir / saveFileName, clock, std::move(attempt.lock), ops),
+        return {std::make_unique<FilePersistStore>(dir / kSaveFileName, clock, std::move(attempt.lock), ops),
                 StoreOpening::file};
     case SaveLockOutcome::heldElsewhere:
         return {nullptr, StoreOpening::locked};

@@ -29,6 +29,10 @@ struct OpenedStore {
     SaveOutcome unkept{};
 };
 
+// The save and the lock beside it, in the support directory.
+inline constexpr const char* kSaveFileName = "quillmoss-state-v11.json";
+inline constexpr const char* kLockFileName = "quillmoss.lock";
+
 // The folder of the save: HOME (or the system temporary directory when HOME is
 // unset or empty) + "/Library/Application Support/Quillmoss".
 [[nodiscard]] std::filesystem::path supportDir();

@@ -6,11 +6,12 @@
 #include "l10n/messages.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
+#include "platform/platform_language.h"
 #include "state/game_controller.h"
+#include "state/save_transfer_option.h"
 #include "term/interactive_session.h"
 #include "term/loop_dispatcher.h"
 #include "term/piped_session.h"
-#include "term/platform_language.h"
 #include "term/second_timer.h"
 #include "term/stop_signals.h"
 
@@ -22,6 +23,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,10 @@ int play()
 int main(int argc, char** argv)
 {
     if (argc == 1) return play();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> code = qm::runSaveTransferOption(args, qm::platformLanguage(), std::cout, std::cerr)) {
+        return *code;
+    }
     const std::string_view option{argv[1]};
     if (argc == 2 && option == "--help") {
         std::cout << cliTexts()("term_usage");

@@ -1,4 +1,4 @@
-#include "term/platform_language.h"
+#include "platform/platform_language.h"
 
 #include <cstdlib>
 
