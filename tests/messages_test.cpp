@@ -60,7 +60,7 @@ TEST(GameMessages, QuestLabel_EachKindInBothLanguages)
     const QuestLabelCase cases[] = {
         {"harvest", 5, "Carrot", "Harvest Carrot 5×", "Zbierz Carrot 5×"},
         {"harvest_any", 3, "", "Harvest any crop 3×", "Zbierz dowolny plon 3×"},
-        {"sell", 4, "Tomato", "Sell Tomato ×4", "Sprzedaj Tomato ×4"},
+        {"sell", 4, "Tomato", "Sell Tomato ×4", "Sprzedaj: Tomato ×4"},
         {"cook", 2, "", "Finish kitchen dishes: 2", "Ukończ dania w kuchni: 2"},
         {"serve", 6, "", "Serve counter customers: 6", "Obsłuż klientów przy ladzie: 6"},
         {"dig", 1, "", "Clear obstacles: 1", "Usuń przeszkody: 1"},

@@ -122,7 +122,7 @@ HelpPage helpKitchenPl()
     return {
         {"── kuchnia ──", "system"},
         {"gotuj dania na palnikach, potem podawaj je klientom przy ladzie.", "dim"},
-        {"gotowe dania mogą się spalić — ulepsz cookskill w narzędzia → ulepszenia.", "dim"},
+        {"dania mogą się spalić — ulepsz cookskill (narzędzia → ulepszenia).", "dim"},
         {"klienci zamawiają konkretne przepisy — gotuj z wyprzedzeniem albo ścigaj się z czasem.", "dim"},
         {"obsługa przy ladzie dobrze płaci i daje większość xp farmera. za szybką obsługę są napiwki.", "dim"},
         {"przy krótkim czasie oczekiwania jest premia za tempo · klienci, którzy odchodzą, psują reputację.", "dim"},
@@ -176,7 +176,7 @@ HelpPage helpUpgradesPl()
         {"🌾 harvestskill  T1–6 · obfity zbiór 2→7% (bazowo 1%)", "dim"},
         {"   lv 1 / 5 / 11 / 15 / 21 / 30 · drogie", "dim"},
         {"🧺 yieldskill   T1 lv19 · T2 lv32 · +1 / +2 szt. plonu z każdego zbioru", "dim"},
-        {"📐 fieldrow    lv14 · 6380$ · 4×8 poletek (zaśmiecone)", "dim"},
+        {"📐 fieldrow    lv14 · 6380$ · 4×8 poletek (zaśmieconych)", "dim"},
         {"🐝 hive        T1–4 · lv 17 / 27 / 30 / 34 · 8 sąsiadów −10→20% czasu wzrostu / −45→60% szkodników", "dim"},
         {"   postawione ule zyskują na każdym ulepszeniu · potem tools buy hive · 970$ za sztukę", "dim"},
         {"   hive <poletko>  postaw na wolnym poletku · wysadzenie niszczy go na dobre", "dim"},
