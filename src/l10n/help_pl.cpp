@@ -50,11 +50,11 @@ HelpPage helpBasicsPl()
 {
     return {
         {"── podstawy ──", "system"},
-        {"wybierz plon z zapasu, by go posadzić.", "dim"},
-        {"sadzenie zużywa plon z zapasu; zbiór go uzupełnia.", "dim"},
+        {"wybierz roślinę z zapasu, by ją posadzić.", "dim"},
+        {"sadzenie zużywa roślinę z zapasu; zbiór uzupełnia zapas.", "dim"},
         {"uprawa roślin to jeden ze sposobów na zarobek.", "dim"},
         {"zakładki: ogród | sklep | narzędzia | kuchnia | ekwipunek", "dim"},
-        {"twój zapas plonów jest po lewej.", "dim"},
+        {"twój zapas roślin jest po lewej.", "dim"},
         {"postęp zapisuje się sam. zoom działa tylko w bieżącej sesji.", "dim"},
     };
 }
@@ -64,7 +64,7 @@ HelpPage helpGardenPl()
     return {
         {"── ogród ──", "system"},
         {"ogród rośnie razem z tobą.", "dim"},
-        {"plant <plon> [poletko]   zużywa 1 z zapasu", "dim"},
+        {"plant <id> [poletko]     zużywa 1 z zapasu", "dim"},
         {"hive <poletko>           stawia ul (tools buy beehive)", "dim"},
         {"                         ul wspiera rośliny w pobliżu", "dim"},
         {"water [poletko]          podlewa rosnącą roślinę", "dim"},
@@ -73,10 +73,10 @@ HelpPage helpGardenPl()
         {"shoo [poletko]           przegania szkodniki ręcznie", "dim"},
         {"harvest [poletko]        plon wraca do zapasu", "dim"},
         {"dig <poletko>            usuwa przeszkodę (confirm / kliknij ponownie)", "dim"},
-        {"dig <poletko> blast      darmowe usunięcie dynamitem", "dim"},
+        {"dig <poletko> blast      darmowe usunięcie ładunkiem wybuchowym", "dim"},
         {"                         ul można tylko wysadzić — i wtedy przepada", "dim"},
         {"dodaj numer poletka, by wskazać konkretne. bez numeru polecenie działa wszędzie, gdzie się da.", "dim"},
-        {"nastrój gleby słabnie, gdy sadzisz — zmieniaj poletka i dawaj im odpocząć odłogiem.", "dim"},
+        {"nastrój gleby słabnie, gdy sadzisz — zmieniaj poletka i odkładaj je na ugór, by odpoczęły.", "dim"},
     };
 }
 
@@ -86,7 +86,7 @@ HelpPage helpEconomyPl()
         {"── ekonomia i sklep ──", "system"},
         {"zakładka sklep: kupno/sprzedaż roślin. zakładka narzędzia: kupno/sprzedaż sprzętu.", "dim"},
         {"sell <id> [n|all] działa zarówno dla roślin, jak i narzędzi.", "dim"},
-        {"sell all sprzedaje wszystkie plony z zapasu (bez narzędzi i dań).", "dim"},
+        {"sell all sprzedaje wszystkie rośliny z zapasu (bez narzędzi i dań).", "dim"},
         {"odkupienie rośliny, którą właśnie sprzedałeś, to strata — opłacają się cykle zbiorów.", "dim"},
         {"odsprzedaż narzędzi to cena złomu — nie dostaniesz prawie nic. lepiej ich używaj.", "warning"},
         {"rzadsze plony drożej kosztują na start, ale przy długim wzroście płacą lepiej.", "dim"},
@@ -105,7 +105,7 @@ HelpPage helpToolsPl()
         {"   szybszy wzrost · obfitszy zbiór · łagodniej dla nastroju gleby", "dim"},
         {"🧪 pesticide  spray <poletko> — działa od razu, gdy widać 🐛", "dim"},
         {"   szkodniki blokują zbiór i spowalniają wzrost, dopóki ich nie usuniesz", "dim"},
-        {"   shoo / hand / swat — darmowe 20 min przeganiania; zbiór −1 (min. 1)", "dim"},
+        {"   shoo / hand / swat — darmowe 20 min przeganiania; plon −1 (min. 1)", "dim"},
         {"💣 dynamite   dig <poletko> blast — darmowe usunięcie przeszkody", "dim"},
         {"🐝 hive       hive <poletko> — postaw ul na wolnym poletku", "dim"},
         {"   pszczoły pomagają roślinom w pobliżu ula", "dim"},
@@ -143,7 +143,7 @@ HelpPage helpSoilPl()
         {"rodzaje gleby się różnią — jedne przyspieszają, inne płacą, jeszcze inne nie boją się suszy.", "dim"},
         {"istnieje rzadka ziemia. kopanie (i wysadzanie) może zmienić to, co znajdziesz.", "dim"},
         {"", "dim"},
-        {"nastroje zmieniają się, gdy sadzisz. poletka odłogiem z czasem odpoczywają.", "dim"},
+        {"nastroje zmieniają się, gdy sadzisz. poletka na ugorze z czasem odpoczywają.", "dim"},
         {"koniczyna w pobliżu chyba pomaga zmęczonej glebie. nawóz też.", "dim"},
         {"deszcz czasem robi coś szczególnego ze świeżo opróżnionymi poletkami…", "dim"},
         {"wyjałowiona gleba to znak, by zmienić uprawę — a nie ślepy zaułek.", "dim"},
@@ -169,9 +169,9 @@ HelpPage helpUpgradesPl()
         {"zakładka: narzędzia → ulepszenia", "success"},
         {"", "dim"},
         {"📅 weathercal  T1 lv7 · T2 lv16 · T3 lv25", "dim"},
-        {"   pokazuje w logu ikony nadchodzącej pogody", "dim"},
+        {"   pokazuje w dzienniku ikony nadchodzącej pogody", "dim"},
         {"💳 loyalcard   lv10 · 3640$ · narzędzia −10% (min. −1$)", "dim"},
-        {"👩🍳 cookskill  T1–9 · udane gotowanie 60→100% (bazowo 50%; 90% przy T4)", "dim"},
+        {"👩🍳 cookskill  T1–9 · skuteczność gotowania 60→100% (bazowo 50%; 90% przy T4)", "dim"},
         {"   T1–4 lv 3 / 4 / 6 / 8 · potem 92–100% przy 13 / 18 / 23 / 28 / 33", "dim"},
         {"🌾 harvestskill  T1–6 · obfity zbiór 2→7% (bazowo 1%)", "dim"},
         {"   lv 1 / 5 / 11 / 15 / 21 / 30 · drogie", "dim"},
@@ -214,7 +214,7 @@ HelpPage helpPestsPl()
         {"rosnące rośliny mogą złapać 🐛 — szansa zależy od pogody i gleby.", "dim"},
         {"przy szkodnikach: wzrost dużo wolniejszy · zbiór niemożliwy.", "dim"},
         {"spray / pest [poletko] zużywa jeden pestycyd — działa od razu; kliknij, jeśli masz 🧪.", "dim"},
-        {"shoo / hand / swat [poletko] za darmo od lv 1: 20 min, ✋ na robaku, potem zbiór −1 (min. 1).", "dim"},
+        {"shoo / hand / swat [poletko] za darmo od lv 1: 20 min, ✋ na robaku, potem plon −1 (min. 1).", "dim"},
         {"przed długim wzrostem w złą pogodę miej w zapasie trochę 🧪.", "dim"},
         {"ul zmniejsza szansę na szkodniki na 8 poletkach wokół siebie (bardziej po ulepszeniach ula).", "dim"},
     };
@@ -224,10 +224,10 @@ HelpPage helpCompanionsPl()
 {
     return {
         {"── rośliny towarzyszące ──", "system"},
-        {"niektóre plony lubią konkretnych sąsiadów (góra, dół, lewo, prawo).", "dim"},
+        {"niektóre rośliny lubią konkretnych sąsiadów (góra, dół, lewo, prawo).", "dim"},
         {"znacznik 🤝 oznacza aktywną premię sąsiedztwa — darmowe przyspieszenie.", "dim"},
         {"koniczyna lubi się z wieloma. próbuj par i obserwuj czasy wzrostu.", "dim"},
-        {"nie każdy plon ma partnera — odkrywanie ich to część zabawy.", "dim"},
+        {"nie każda roślina ma partnera — odkrywanie ich to część zabawy.", "dim"},
     };
 }
 
@@ -246,9 +246,9 @@ HelpPage helpClicksPl()
 {
     return {
         {"── mysz i interfejs ──", "system"},
-        {"puste poletko + wybrany plon → plant (−1 z zapasu)", "dim"},
+        {"puste poletko + wybrana roślina → plant (−1 z zapasu)", "dim"},
         {"puste poletko + wybrany ul → postaw ul", "dim"},
-        {"rośnie → water · gotowe ✓ → harvest · 🐛 → spray (lub shoo bez 🧪) · skała → dig×2", "dim"},
+        {"rośnie → water · gotowe ✓ → harvest · 🐛 → spray (lub shoo bez 🧪) · przeszkoda → dig×2", "dim"},
         {"ul na poletku → blast×2 (ul przepada)", "dim"},
         {"przeciągnij pasek tytułu · zoom 125|150|175 · Ctrl+Shift+E / G", "dim"},
         {"Esc chowa okno · quillmoss --toggle chowa je lub pokazuje (przypisz mu klawisz)", "dim"},
@@ -266,7 +266,7 @@ HelpPage helpCommandsPl()
         {"info:       inv stats weather forecast soil quest garden", "dim"},
         {"ulepszenia: tools upgrades · tools upgrade <id> · forecast", "dim"},
         {"system:     zoom 100|125|150|175 · author · clear · reset yes · help [temat]", "dim"},
-        {"język:      lang en|pl · przełącza język logu i interfejsu", "dim"},
+        {"język:      lang en|pl · przełącza język dziennika i interfejsu", "dim"},
         {"Tab uzupełnia polecenia. poletka to 1–24 albo 1–32 z dodatkowym rzędem.", "dim"},
     };
 }
