@@ -86,7 +86,7 @@ TEST_F(GameControllerTest, Boot_SaveHeldByAnotherGame_RefusedWithLockedMessage)
     BootPorts polish = ports();
     polish.platformLanguage = "pl_PL";
     EXPECT_EQ(GameController::boot(polish).refusal,
-              std::optional<std::string>{"inny Quillmoss już działa na tym zapisie — najpierw go zamknij"});
+              std::optional<std::string>{"na tym zapisie działa już inna kopia Quillmoss — najpierw ją zamknij"});
 }
 
 TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)

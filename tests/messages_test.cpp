@@ -61,7 +61,7 @@ TEST(GameMessages, QuestLabel_EachKindInBothLanguages)
         {"harvest", 5, "Carrot", "Harvest Carrot 5×", "Zbierz Carrot 5×"},
         {"harvest_any", 3, "", "Harvest any crop 3×", "Zbierz dowolny plon 3×"},
         {"sell", 4, "Tomato", "Sell Tomato ×4", "Sprzedaj: Tomato ×4"},
-        {"cook", 2, "", "Finish kitchen dishes: 2", "Ukończ dania w kuchni: 2"},
+        {"cook", 2, "", "Finish kitchen dishes: 2", "Ugotuj dania: 2"},
         {"serve", 6, "", "Serve counter customers: 6", "Obsłuż klientów przy ladzie: 6"},
         {"dig", 1, "", "Clear obstacles: 1", "Usuń przeszkody: 1"},
         {"water", 7, "", "Water plants 7×", "Podlej rośliny 7×"},

@@ -514,7 +514,7 @@ TEST_F(QuestLabels, EveryType_InBothLanguages)
         {"harvest", "carrot", 4, "Harvest Carrot 4×", "Zbierz Marchew 4×"},
         {"harvest_any", std::nullopt, 8, "Harvest any crop 8×", "Zbierz dowolny plon 8×"},
         {"sell", "onion", 8, "Sell Onion ×8", "Sprzedaj: Cebula ×8"},
-        {"cook", std::nullopt, 2, "Finish kitchen dishes: 2", "Ukończ dania w kuchni: 2"},
+        {"cook", std::nullopt, 2, "Finish kitchen dishes: 2", "Ugotuj dania: 2"},
         {"serve", std::nullopt, 3, "Serve counter customers: 3", "Obsłuż klientów przy ladzie: 3"},
         {"dig", std::nullopt, 2, "Clear obstacles: 2", "Usuń przeszkody: 2"},
         {"water", std::nullopt, 6, "Water plants 6×", "Podlej rośliny 6×"},

@@ -87,9 +87,9 @@ HelpPage helpEconomyPl()
         {"zakładka sklep: kupno/sprzedaż roślin. zakładka narzędzia: kupno/sprzedaż sprzętu.", "dim"},
         {"sell <id> [n|all] działa zarówno dla roślin, jak i narzędzi.", "dim"},
         {"sell all sprzedaje wszystkie rośliny z zapasu (bez narzędzi i dań).", "dim"},
-        {"odkupienie rośliny, którą właśnie sprzedałeś, to strata — opłacają się cykle zbiorów.", "dim"},
-        {"odsprzedaż narzędzi to cena złomu — nie dostaniesz prawie nic. lepiej ich używaj.", "warning"},
-        {"rzadsze plony drożej kosztują na start, ale przy długim wzroście płacą lepiej.", "dim"},
+        {"odkupywanie świeżo sprzedanej rośliny to strata — opłacają się cykle zbiorów.", "dim"},
+        {"narzędzia odsprzedasz tylko po cenie złomu — prawie nic nie dostaniesz. lepiej ich używaj.", "warning"},
+        {"rzadsze rośliny są droższe na start, ale przy długim wzroście bardziej się opłacają.", "dim"},
         {"niektóre rośliny w sklepie są zablokowane, dopóki farmer nie zdobędzie poziomów.", "dim"},
         {"najedź na wiersz, by zobaczyć podpowiedzi kupna i sprzedaży.", "dim"},
     };
@@ -123,7 +123,7 @@ HelpPage helpKitchenPl()
         {"── kuchnia ──", "system"},
         {"gotuj dania na palnikach, potem podawaj je klientom przy ladzie.", "dim"},
         {"dania mogą się spalić — ulepsz cookskill (narzędzia → ulepszenia).", "dim"},
-        {"klienci zamawiają konkretne przepisy — gotuj z wyprzedzeniem albo ścigaj się z czasem.", "dim"},
+        {"klienci zamawiają konkretne dania — gotuj z wyprzedzeniem albo ścigaj się z czasem.", "dim"},
         {"obsługa przy ladzie dobrze płaci i daje większość xp farmera. za szybką obsługę są napiwki.", "dim"},
         {"przy krótkim czasie oczekiwania jest premia za tempo · klienci, którzy odchodzą, psują reputację.", "dim"},
         {"dobra obsługa buduje reputację.", "dim"},
@@ -137,11 +137,11 @@ HelpPage helpSoilPl()
 {
     return {
         {"── rodzaje i nastroje gleby ──", "system"},
-        {"każde poletko ma rodzaj gleby + żywy nastrój. najedź, by sprawdzić.", "dim"},
+        {"każde poletko ma rodzaj gleby + zmienny nastrój. najedź, by sprawdzić.", "dim"},
         {"polecenie: soil [poletko] · puste poletka pokazują emoji gleby i nastroju", "dim"},
         {"", "dim"},
         {"rodzaje gleby się różnią — jedne przyspieszają, inne płacą, jeszcze inne nie boją się suszy.", "dim"},
-        {"istnieje rzadka ziemia. kopanie (i wysadzanie) może zmienić to, co znajdziesz.", "dim"},
+        {"trafia się też rzadka, żyzna ziemia. kopanie (i wysadzanie) może zmienić to, co znajdziesz.", "dim"},
         {"", "dim"},
         {"nastroje zmieniają się, gdy sadzisz. poletka na ugorze z czasem odpoczywają.", "dim"},
         {"koniczyna w pobliżu chyba pomaga zmęczonej glebie. nawóz też.", "dim"},
@@ -156,7 +156,7 @@ HelpPage helpWeatherPl()
         {"── pogoda ──", "system"},
         {"zmienia się sama. sprawdź: weather · emoji w pasku stanu", "dim"},
         {"dobre dni przyspieszają · trudne dni spowalniają i budzą szkodniki.", "dim"},
-        {"deszcz jest łaskawszy, niż się wydaje. susza chce wody. burze gryzą.", "dim"},
+        {"deszcz jest łaskawszy, niż się wydaje. w suszę trzeba podlewać. burze dają w kość.", "dim"},
         {"pogoda sumuje się z wodą, nawozem, sąsiedztwem i glebą.", "dim"},
     };
 }
@@ -182,7 +182,7 @@ HelpPage helpUpgradesPl()
         {"   hive <poletko>  postaw na wolnym poletku · wysadzenie niszczy go na dobre", "dim"},
         {"", "dim"},
         {"polecenia:", "warning"},
-        {"  tools upgrades              otwórz stanowisko ulepszeń", "dim"},
+        {"  tools upgrades              otwórz zakładkę ulepszeń", "dim"},
         {"  tools upgrade weathercal    odblokuj / ulepsz kalendarz pogody", "dim"},
         {"  tools upgrade loyalcard     odblokuj kartę stałego klienta", "dim"},
         {"  tools upgrade cookskill     odblokuj / ulepsz umiejętności kucharskie", "dim"},

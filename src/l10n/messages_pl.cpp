@@ -51,7 +51,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
 
     // Harvest and farmer level
     {"slot_not_ready", "poletko {n} niegotowe"},
-    {"slot_infested", "poletko {n} zarobaczone — opryskaj lub przegoń przed zbiorem"},
+    {"slot_infested", "na poletku {n} szkodniki — opryskaj lub przegoń przed zbiorem"},
     {"harvest", "zbiór {emoji} ×{count} → zapas"},
     {"harvest_crit", " KRYT!"},
     {"harvest_fert", " 🧴"},
@@ -64,7 +64,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
 
     // Selling
     {"crop_unknown", "nieznana roślina \"{plantId}\""},
-    {"invalid_quantity", "błędna ilość"},
+    {"invalid_quantity", "błędna liczba"},
     {"only_have", "masz tylko {have} {id}"},
     {"sold", "sprzedano {emoji} ×{n} @{price}$ → +{earned}$ (zapas ×{left})"},
     {"sold_all_empty", "brak roślin na sprzedaż"},
@@ -72,7 +72,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"tool_unknown", "nieznane narzędzie \"{itemId}\""},
     {"scrapped", "zezłomowano {emoji} ×{n} @{price}$ → +{earned}$ (cena złomu · zostało ×{left})"},
     {"sell_usage", "użycie: sell <roślina|narzędzie> [n|all] · sell all (wszystkie rośliny)"},
-    {"dish_sell_counter", "dania sprzedajesz przy ladzie w kuchni — otwórz ladę i obsłuż klientów"},
+    {"dish_sell_counter", "dania sprzedajesz przy ladzie w kuchni — przejdź do lady i obsłuż klientów"},
 
     // Obstacles, digging and hives
     {"not_obstacle", "poletko {n} to nie przeszkoda"},
@@ -118,7 +118,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"recipe_locked", "{emoji} zablokowane — zdobywaj poziomy"},
     {"missing_needs", "brakuje: {list}"},
     {"need_item", "{emoji} potrzeba {need} (masz {have})"},
-    {"all_burners_busy", "palniki zajęte — odbierz lub czekaj"},
+    {"all_burners_busy", "wszystkie palniki zajęte — odbierz danie lub poczekaj"},
     {"could_not_take", "nie udało się pobrać {id}"},
     {"cooking", "🍳 palnik {n}: gotuje się {emoji} {name}…"},
     {"bad_burner", "błędny palnik"},
@@ -141,7 +141,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"kitchen_rep_lost", "reputacja −{lost} (wyszło: {n}) · rep. {rep}"},
     {"kitchen_rep_offline_grace", "wyszło pod twoją nieobecność: {n} — reputacja bez strat (offline > 4h)"},
     {"counter_empty", "lada pusta — czekaj na klientów"},
-    {"no_matching_dish", "brak pasującego dania — ugotuj ich zamówienie"},
+    {"no_matching_dish", "brak zamówionego dania — najpierw je ugotuj"},
     {"customer_left", "{face} {customer} odchodzi z pustym brzuchem — zamówienie: {emoji}"},
     {"customer_arrived", "{face} {customer} zamawia: {emoji} {dish}{qtyNote} · płaci {pay}$"},
     {"qty_note", " ×{qty}"},
@@ -165,8 +165,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"item_locked", "{emoji} {name}: blokada — lv farmera {need} (twój: {level})"},
     {"item_locked_upgrade", "{emoji} {name}: blokada — najpierw odblokuj {upgrade} (narzędzia → ulepszenia)"},
     {"bought", "kupiono: {emoji} {name} (−{price}$)"},
-    {"tools_in_tools_tab", "narzędzia są w zakładce narzędzia — spróbuj: tools buy {id}"},
-    {"plants_in_shop", "rośliny są w sklepie — spróbuj: shop buy {id}"},
+    {"tools_in_tools_tab", "narzędzia kupisz w osobnej zakładce — spróbuj: tools buy {id}"},
+    {"plants_in_shop", "rośliny kupisz w sklepie — spróbuj: shop buy {id}"},
     {"header_plant_sell", "── skup roślin ── kliknij, by sprzedać 1 · zostaw zapas do sadzenia"},
     {"header_plant_shop", "── sklep z roślinami ── kupno/sprzedaż roślin · narzędzia w osobnej zakładce"},
     {"header_tool_scrap", "── skup narzędzi ── fatalne stawki · lepiej ich użyć"},
@@ -190,7 +190,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"inv_row_dish", "    {emoji} {name} ×{count}  ~{pay}$ za zamówienie"},
 
     // Upgrades
-    {"upgrade_maxed", "{emoji} {name}: już maksimum (T{tier})"},
+    {"upgrade_maxed", "{emoji} {name}: już na maksimum (T{tier})"},
     {"upgrade_bought", "odblokowano: {emoji} {name} T{tier} (−{price}$){note}"},
     {"upgrade_upgraded", "ulepszono: {emoji} {name} → T{tier} (−{price}$){note}"},
     {"upgrade_note_weathercal", " · {reli} · cykle: {cycles}"},
@@ -284,7 +284,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"ui_ready_to_plant", "do posadzenia: {emoji} {name}"},
     {"ui_ready_to_place_hive", "do postawienia: {emoji} {name}"},
     {"ui_seed_cleared", "nic nie wybrano — klikaj poletka, by zbierać / podlewać"},
-    {"ui_seed_empty", "{emoji} pusto — shop buy {id}"},
+    {"ui_seed_empty", "{emoji} brak w zapasie — shop buy {id}"},
     {"ui_hive_empty", "brak ula w narzędziach — tools buy beehive"},
     {"ui_stock_tip_header", "{emoji} {name} · zapas ×{qty}"},
     {"ui_stock_tip_lock", "kliknij, by wybrać do sadzenia · kliknij znowu, by odznaczyć"},
@@ -360,24 +360,24 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"ui_shop_sell_empty", "brak roślin w zapasie — najpierw zbierz lub kup"},
     {"ui_shop_sell_tip", "klik: sprzedaj 1 · shift+klik: sprzedaj wszystko\nzostaw trochę do ponownego sadzenia"},
     {"ui_tools_buy_tip", "odsprzedaż na złom: {price}$ (kiepski interes)"},
-    {"ui_tools_sell_empty", "brak zbędnych narzędzi — kup lub wykop"},
+    {"ui_tools_sell_empty", "brak zbędnych narzędzi — kup je albo znajdź przy kopaniu"},
     {"ui_tools_scrap_warn", "sprzedaż na złom — fatalne stawki, ostateczność"},
     {"ui_tools_sell_tip", "złom {price}$/szt. (kupione @{buy}$)\nklik: sprzedaj 1 · shift+klik: sprzedaj wszystko"},
 
     // Kitchen panel
     {"ui_kitchen_burners", "palniki · {n}"},
-    {"ui_kitchen_burners_hint", "więcej palników z poziomem · bez umiejętności kucharskich dania się palą"},
+    {"ui_kitchen_burners_hint", "więcej palników z kolejnymi poziomami · bez umiejętności kucharskich dania mogą się spalić"},
     {"ui_kitchen_recipes", "przepisy"},
     {"ui_recipe_unlock_tip", "{emoji} {name} · od lv farmera {level}"},
     {"ui_recipe_locked_log", "{emoji} zablokowane — lv farmera {level}"},
-    {"ui_cook_tip", "kliknij, by zacząć gotować · o spaleniu decyduje koniec minutnika"},
+    {"ui_cook_tip", "kliknij, by zacząć gotować · czy danie się spali, okaże się po upływie czasu"},
     {"ui_burner_idle", "wolny"},
     {"ui_burner_ready", "GOTOWE · klik: odbierz"},
     {"ui_burner_burned", "SPALONE · klik: wyrzuć"},
     {"ui_counter_empty", "dzwonek milczy · ktoś zaraz zajrzy…"},
     {"ui_counter_status", "lada {n}/{cap} · rep. {rep} · gotuj, co zamawiają · napiwki za szybką obsługę"},
     {"ui_ready_dishes", "gotowe dania"},
-    {"ui_pantry_empty", "brak gotowych dań — odbierz je z palników w zakładce gotuj"},
+    {"ui_pantry_empty", "brak gotowych dań — odbierz je z palników (zakładka gotuj)"},
     {"ui_customer_ready", "gotowe · kliknij · {left}"},
     {"ui_customer_wait", "zapas {have}/{qty} · {left}"},
 
@@ -389,7 +389,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_update", "aktualizacja {version} · {url}"},
     {"boot_save_restored", "plik zapisu nieczytelny — zachowany jako {name} · przywrócono ostatni dobry zapis"},
     {"boot_save_unreadable", "plik zapisu nieczytelny — zachowany jako {name} · nowe pole"},
-    {"boot_save_locked", "inny Quillmoss już działa na tym zapisie — najpierw go zamknij"},
+    {"boot_save_locked", "na tym zapisie działa już inna kopia Quillmoss — najpierw ją zamknij"},
     {"boot_save_missing_restored", "brak pliku zapisu lub jest pusty · przywrócono ostatni dobry zapis"},
     {"boot_save_unkept", "zmiany nie zostaną zachowane: {why}"},
 
@@ -409,8 +409,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "Gdy wejście standardowe nie jest terminalem, każdy wiersz wejścia jest wykonywany jako\n"
      "polecenie, dziennik jest wypisywany zwykłymi wierszami, a gra kończy się z końcem wejścia.\n"
      "\n"
-     "Nazwa panelu (garden, inv, shop, tools, kitchen) wypisuje go pod dziennikiem; wiersz\n"
-     "zakończony › pokazuje polecenie, które trzeba dla niego wpisać.\n"
+     "Wpisanie nazwy panelu (garden, inv, shop, tools, kitchen) wypisuje go pod dziennikiem;\n"
+     "wiersz zakończony › pokazuje polecenie, które trzeba dla niego wpisać.\n"
      "\n"
      "klawisze:\n"
      "  Tab          dokończ polecenie\n"
@@ -483,7 +483,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"quest_harvest", "Zbierz {name} {n}×"},
     {"quest_harvest_any", "Zbierz dowolny plon {n}×"},
     {"quest_sell", "Sprzedaj: {name} ×{n}"},
-    {"quest_cook", "Ukończ dania w kuchni: {n}"},
+    {"quest_cook", "Ugotuj dania: {n}"},
     {"quest_serve", "Obsłuż klientów przy ladzie: {n}"},
     {"quest_dig", "Usuń przeszkody: {n}"},
     {"quest_water", "Podlej rośliny {n}×"},
