@@ -145,7 +145,7 @@ HelpPage helpSoilPl()
         {"", "dim"},
         {"nastroje zmieniają się, gdy sadzisz. poletka na ugorze z czasem odpoczywają.", "dim"},
         {"koniczyna w pobliżu chyba pomaga zmęczonej glebie. nawóz też.", "dim"},
-        {"deszcz czasem robi coś szczególnego ze świeżo opróżnionymi poletkami…", "dim"},
+        {"deszcz czasem robi coś szczególnego z pustymi poletkami o świeżej glebie…", "dim"},
         {"wyjałowiona gleba to znak, by zmienić uprawę — a nie ślepy zaułek.", "dim"},
     };
 }

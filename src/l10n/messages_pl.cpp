@@ -390,7 +390,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_save_restored", "plik zapisu nieczytelny — zachowany jako {name} · przywrócono ostatni dobry zapis"},
     {"boot_save_unreadable", "plik zapisu nieczytelny — zachowany jako {name} · nowe pole"},
     {"boot_save_locked", "na tym zapisie działa już inna kopia Quillmoss — najpierw ją zamknij"},
-    {"boot_save_missing_restored", "brak pliku zapisu lub jest pusty · przywrócono ostatni dobry zapis"},
+    {"boot_save_missing_restored", "plik zapisu nie istnieje lub jest pusty · przywrócono ostatni dobry zapis"},
     {"boot_save_unkept", "zmiany nie zostaną zachowane: {why}"},
 
     // Zapisywanie w trakcie gry

@@ -112,7 +112,7 @@ TEST_F(InvViewTest, SectionTitles_InCapitalsInBothLanguages_PolishLettersToo)
     const std::vector<DrawnBlock> blocks = drawn();
     ASSERT_EQ(blocks.size(), 6U);
     EXPECT_EQ(blocks[2].line, "# ROŚLINY — POSADŹ LUB SPRZEDAJ");
-    EXPECT_EQ(blocks[4].line, "# NARZĘDZIA — UŻYJ LUB ZEZŁOMUJ W NARZĘDZIACH");
+    EXPECT_EQ(blocks[4].line, "# NARZĘDZIA — UŻYJ LUB ODDAJ DO SKUPU NARZĘDZI");
     L10n::setLang(AppLang::en);
 }
 
