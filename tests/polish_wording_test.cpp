@@ -183,7 +183,7 @@ std::vector<std::string> nameAfterBoundWord(std::string_view templateText)
     const std::string lower = lowered(templateText);
     for (const std::string_view word : kWordsBeforeNoName) {
         for (const std::string_view slot : kNameSlots) {
-            const std::string bad = std::string{word} + " " + std::string{slot};
+            const std::string bad = std::string{word} + " " + lowered(slot); // the template is lowered too
             const std::size_t at = lower.find(bad);
             if (at != std::string::npos && (at == 0 || lower[at - 1] == ' ')) found.push_back(bad);
         }
@@ -196,6 +196,8 @@ TEST(PolishWording, NameAfterBoundWord_SeesVerbOrAdjectiveButNotLabel)
     EXPECT_EQ(nameAfterBoundWord("kupiono {emoji} {name} (−{price}$)"),
               std::vector<std::string>{"kupiono {emoji} {name}"});
     EXPECT_EQ(nameAfterBoundWord("palnik {n}: Gotowe {emoji} {name}"), std::vector<std::string>{"gotowe {emoji} {name}"});
+    EXPECT_EQ(nameAfterBoundWord("@{n} · odsłonięto {soilEmoji} {soilName}"),
+              std::vector<std::string>{"odsłonięto {soilemoji} {soilname}"});
     EXPECT_TRUE(nameAfterBoundWord("kupiono: {emoji} {name} (−{price}$)").empty());
     EXPECT_TRUE(nameAfterBoundWord("palnik {n}: gotowe danie {emoji} {name}").empty());
 }
