@@ -110,6 +110,9 @@ TEST(WindowCodec, MalformedBytesAreRefused)
         {"map count near 4 GiB", bytesOf({5, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0})},
         {"map count above its entries", bytesOf({5, 2, 0, 0, 0, 1, 0, 0, 0, 'v', 2})},
         {"duplicate key", bytesOf({5, 2, 0, 0, 0, 1, 0, 0, 0, 'v', 2, 1, 0, 0, 0, 'v', 1})},
+        // Found by the codec fuzzer: a second spelling of {"": null, "\0": null}.
+        {"keys out of order", bytesOf({5, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {"keys out of order, longer", bytesOf({5, 2, 0, 0, 0, 1, 0, 0, 0, 'b', 0, 1, 0, 0, 0, 'a', 0})},
         {"lone continuation byte", bytesOf({4, 1, 0, 0, 0, 0x80})},
         {"overlong slash", bytesOf({4, 2, 0, 0, 0, 0xC0, 0xAF})},
         {"surrogate", bytesOf({4, 3, 0, 0, 0, 0xED, 0xA0, 0x80})},

@@ -113,8 +113,10 @@ private:
             if (!key) return std::nullopt;
             std::optional<WindowValue> entry = value(depth + 1);
             if (!entry) return std::nullopt;
-            // A key given twice is not a map.
-            if (!out.emplace(std::move(*key), std::move(*entry)).second) return std::nullopt;
+            // Keys come in the order the encoder writes them, each once: any other
+            // order would be a second spelling of the same message.
+            if (!out.empty() && !(out.rbegin()->first < *key)) return std::nullopt;
+            out.emplace_hint(out.end(), std::move(*key), std::move(*entry));
         }
         return WindowValue{std::move(out)};
     }

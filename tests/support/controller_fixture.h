@@ -21,50 +21,10 @@
 #include "platform/world_timer.h"
 #include "state/game_controller.h"
 #include "support/fixed_clock.h"
+#include "support/game_ports.h"
 #include "support/store_fixture.h"
 
 namespace qm::test {
-
-// Work posted from any thread, run when the test drains it.
-class QueueDispatcher final : public Dispatcher {
-public:
-    void post(std::function<void()> work) override
-    {
-        {
-            const std::lock_guard lock{m_mutex};
-            m_work.push_back(std::move(work));
-        }
-        m_posted.notify_all();
-    }
-
-    [[nodiscard]] std::size_t pending() const
-    {
-        const std::lock_guard lock{m_mutex};
-        return m_work.size();
-    }
-
-    // Waits (bounded) until something was posted.
-    bool waitForWork(std::chrono::milliseconds limit = std::chrono::seconds{10}) const
-    {
-        std::unique_lock lock{m_mutex};
-        return m_posted.wait_for(lock, limit, [this] { return !m_work.empty(); });
-    }
-
-    void drain()
-    {
-        std::deque<std::function<void()>> work;
-        {
-            const std::lock_guard lock{m_mutex};
-            work.swap(m_work);
-        }
-        for (auto& job : work) job();
-    }
-
-private:
-    mutable std::mutex m_mutex{};
-    mutable std::condition_variable m_posted{};
-    std::deque<std::function<void()>> m_work{};
-};
 
 class RecordingShell final : public DesktopShell {
 public:
@@ -78,18 +38,6 @@ public:
     void hide() override { calls.emplace_back("hide"); }
 
     std::vector<std::string> calls{};
-};
-
-class ManualTimer final : public WorldTimer {
-public:
-    void start(std::function<void()> tick) override
-    {
-        ++starts;
-        onTick = std::move(tick);
-    }
-
-    std::function<void()> onTick{};
-    int starts{0};
 };
 
 class GameControllerTest : public test::TempHomeTest {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,26 +13,11 @@
 #include "game/default_state.h"
 #include "l10n/l10n.h"
 #include "model/game_state.h"
-#include "platform/random.h"
+#include "support/game_ports.h"
 
 namespace qm::test {
 
 inline constexpr std::int64_t kStoreNow = 1'700'000'000'000;
-
-// Chance that repeats from run to run: the same seed gives the same field.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint64_t seed = 7) : m_engine{seed} {}
-    [[nodiscard]] double nextDouble() override { return std::uniform_real_distribution<double>{0.0, 1.0}(m_engine); }
-    [[nodiscard]] std::int64_t nextInt(std::int64_t n) override
-    {
-        if (n < 1) return 0;
-        return std::uniform_int_distribution<std::int64_t>{0, n - 1}(m_engine);
-    }
-
-private:
-    std::mt19937_64 m_engine;
-};
 
 // A new game that is the same every time for the same seed.
 inline GameState seededNewGame(std::uint64_t seed = 7, std::int64_t now = kStoreNow)
