@@ -41,8 +41,8 @@ struct BootPorts {
     std::filesystem::path versionFetcher{installedVersionFetcher()};
     // How long the check may take before it gives up.
     std::int64_t updateCheckLimitMs{kUpdateCheckLimitMs};
-    // Makes the session's one generator at boot; the world tick, quests and the
-    // status line draw from it rather than seeding a new one each second.
+    // Makes the session's one generator at boot; the world tick, every command,
+    // quests and the status line draw from it rather than seeding their own.
     std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};
 };
 
