@@ -44,22 +44,8 @@ TEST_F(GameControllerTest, RandomPlay_TypedLinesAndClicks_KeepTheGameWhole)
         std::mt19937_64 dice{seed};
         const auto pick = [&dice](std::size_t n) { return static_cast<std::size_t>(dice() % n); };
         for (int step = 0; step < 700; ++step) {
-            std::string what;
-            const std::size_t kind = pick(10);
-            if (kind < 6) {
-                what = std::string{test::kVerbs[pick(test::kVerbs.size())]};
-                for (std::size_t words = pick(4); words > 0; --words) what += " " + std::string{test::kWords[pick(test::kWords.size())]};
-                controller.runCommand(what, pick(4) != 0);
-            } else if (kind < 9) {
-                SeededRandom random{seed * 1000 + static_cast<std::uint64_t>(step)};
-                const std::vector<PanelAction> clicks = test::clicksOnScreen(controller, random);
-                what = "a click on the " + controller.context().view + " panel";
-                if (!clicks.empty()) performPanelAction(controller, clicks[pick(clicks.size())]);
-            } else {
-                const auto index = static_cast<std::int64_t>(pick(36)) - 2;
-                what = "a click on plot index " + std::to_string(index);
-                controller.onSlotClick(index);
-            }
+            SeededRandom random{seed * 1000 + static_cast<std::uint64_t>(step)};
+            const std::string what = test::playRandomStep(controller, dice, random);
             m_clock.advance(kJumpsMs[pick(kJumpsMs.size())]);
             controller.tick();
             (void)controller.statusChipSpans();

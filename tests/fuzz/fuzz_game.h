@@ -12,7 +12,8 @@
 #include "state/persist_store_io.h"
 #include "state/save_file.h"
 #include "support/fixed_clock.h"
-#include "support/game_ports.h"
+#include "support/controller_ports.h"
+#include "support/seeded_random.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,44 +1,23 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "l10n/l10n.h"
-#include "platform/desktop_shell.h"
-#include "platform/dispatcher.h"
-#include "platform/world_timer.h"
 #include "state/game_controller.h"
+#include "support/controller_ports.h"
 #include "support/fixed_clock.h"
-#include "support/game_ports.h"
 #include "support/store_fixture.h"
 
 namespace qm::test {
-
-class RecordingShell final : public DesktopShell {
-public:
-    void setOverlaySize(bool expanded, std::int64_t scale) override
-    {
-        calls.push_back("size " + std::string{expanded ? "true" : "false"} + " " + std::to_string(scale));
-    }
-    void setAlwaysOnTop(bool onTop) override { calls.push_back(onTop ? "top true" : "top false"); }
-    void startDrag() override { calls.emplace_back("drag"); }
-    void quit() override { calls.emplace_back("quit"); }
-    void hide() override { calls.emplace_back("hide"); }
-
-    std::vector<std::string> calls{};
-};
 
 class GameControllerTest : public test::TempHomeTest {
 protected:

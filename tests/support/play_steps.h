@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -77,6 +78,31 @@ inline std::vector<PanelAction> clicksOnScreen(GameController& controller, Rando
         for (const PlotCell& plot : panel.plots) clicks.push_back(plot.click);
     }
     return clicks;
+}
+
+// One step of a random game: a typed line (six times in ten), a click the
+// panel on screen offers (three in ten) or a click on a plot index, a few of
+// them off the field. The dice pick; `panelRandom` settles what building the
+// panel may draw. Answers what was done, for a failure to name.
+inline std::string playRandomStep(GameController& controller, std::mt19937_64& dice, Random& panelRandom)
+{
+    const auto pick = [&dice](std::size_t n) { return static_cast<std::size_t>(dice() % n); };
+    const std::size_t kind = pick(10);
+    if (kind < 6) {
+        std::string line{kVerbs[pick(kVerbs.size())]};
+        for (std::size_t words = pick(4); words > 0; --words) line += " " + std::string{kWords[pick(kWords.size())]};
+        controller.runCommand(line, pick(4) != 0);
+        return line;
+    }
+    if (kind < 9) {
+        const std::vector<PanelAction> clicks = clicksOnScreen(controller, panelRandom);
+        std::string what = "a click on the " + controller.context().view + " panel";
+        if (!clicks.empty()) performPanelAction(controller, clicks[pick(clicks.size())]);
+        return what;
+    }
+    const auto index = static_cast<std::int64_t>(pick(36)) - 2;
+    controller.onSlotClick(index);
+    return "a click on plot index " + std::to_string(index);
 }
 
 // What must hold after every step of any game: nothing, or what is broken.

@@ -13,7 +13,8 @@
 #include "game/default_state.h"
 #include "l10n/l10n.h"
 #include "model/game_state.h"
-#include "support/game_ports.h"
+#include "platform/random.h"
+#include "support/seeded_random.h"
 
 namespace qm::test {
 

@@ -1,12 +1,9 @@
 #pragma once
 
-// Ports a game needs outside a window, for the tests, the fuzzers and the
-// soak alike (no test framework here): work posted to the UI thread run when
-// drained, a world timer ticked by hand, and chance that repeats from run to run.
-
-#include "platform/dispatcher.h"
-#include "platform/random.h"
-#include "platform/world_timer.h"
+// The ports a controller boots with when no front end is there: work posted
+// to a queue the caller drains, a shell that records what the window was
+// asked, and a world timer that beats only when told. No test framework here,
+// so that the soak and the fuzzers can boot a controller the way the tests do.
 
 #include <chrono>
 #include <condition_variable>
@@ -14,25 +11,15 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <random>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/desktop_shell.h"
+#include "platform/dispatcher.h"
+#include "platform/world_timer.h"
 
 namespace qm::test {
-
-// Chance that repeats from run to run: the same seed gives the same field.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint64_t seed = 7) : m_engine{seed} {}
-    [[nodiscard]] double nextDouble() override { return std::uniform_real_distribution<double>{0.0, 1.0}(m_engine); }
-    [[nodiscard]] std::int64_t nextInt(std::int64_t n) override
-    {
-        if (n < 1) return 0;
-        return std::uniform_int_distribution<std::int64_t>{0, n - 1}(m_engine);
-    }
-
-private:
-    std::mt19937_64 m_engine;
-};
 
 // Work posted from any thread, run when the test drains it.
 class QueueDispatcher final : public Dispatcher {
@@ -73,6 +60,20 @@ private:
     mutable std::mutex m_mutex{};
     mutable std::condition_variable m_posted{};
     std::deque<std::function<void()>> m_work{};
+};
+
+class RecordingShell final : public DesktopShell {
+public:
+    void setOverlaySize(bool expanded, std::int64_t scale) override
+    {
+        calls.push_back("size " + std::string{expanded ? "true" : "false"} + " " + std::to_string(scale));
+    }
+    void setAlwaysOnTop(bool onTop) override { calls.push_back(onTop ? "top true" : "top false"); }
+    void startDrag() override { calls.emplace_back("drag"); }
+    void quit() override { calls.emplace_back("quit"); }
+    void hide() override { calls.emplace_back("hide"); }
+
+    std::vector<std::string> calls{};
 };
 
 class ManualTimer final : public WorldTimer {
