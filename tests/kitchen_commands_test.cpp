@@ -287,7 +287,7 @@ struct ClaimAllCase {
     int saves;
 };
 
-TEST_P(KitchenCommandsTest, ClaimAll_ClaimsEveryReadyBurnerAndSavesOnlyForGoodDishes)
+TEST_P(KitchenCommandsTest, ClaimAll_ClaimsEveryReadyBurnerAndSavesWhenABurnerWasEmptied)
 {
     const BurnerJob goodFodder = burnerJob("fodder", kNow - 50'000, kNow - 5'000, true);
     const BurnerJob goodTea = burnerJob("clover_tea", kNow - 60'000, kNow, true);
@@ -304,8 +304,8 @@ TEST_P(KitchenCommandsTest, ClaimAll_ClaimsEveryReadyBurnerAndSavesOnlyForGoodDi
         {"claim all", {burnedTea, goodFodder}, {{"tossed burned 🍵 Clover tea", "warning"},
                                                 {claimedFodder, "success"}, {"quest 1/3: " + quest, "dim"}}, 1, 1},
         {"claim", {cooking, goodTea}, {{claimedTea, "success"}, {"quest 1/3: " + quest, "dim"}}, 1, 1},
-        // Only a burned dish came off: nothing counts and nothing is saved.
-        {"claim", {burnedTea, std::nullopt}, {{"tossed burned 🍵 Clover tea", "warning"}}, 0, 0},
+        // Only a burned dish came off: nothing counts, but its burner is empty now.
+        {"claim", {burnedTea, std::nullopt}, {{"tossed burned 🍵 Clover tea", "warning"}}, 0, 1},
         {"claim", {cooking, std::nullopt}, {{"nothing ready to claim", "dim"}}, 0, 0},
     };
     for (const ClaimAllCase& row : cases) {
@@ -321,6 +321,20 @@ TEST_P(KitchenCommandsTest, ClaimAll_ClaimsEveryReadyBurnerAndSavesOnlyForGoodDi
         EXPECT_EQ(state().quest->progress, row.questProgress);
         EXPECT_EQ(saves, row.saves);
     }
+}
+
+TEST_P(KitchenCommandsTest, ClaimAll_OnlyBurnedDishes_SavesTheEmptiedBurners)
+{
+    GameState farm = kitchenCommandsFarm();
+    farm.kitchen.burners = {burnerJob("clover_tea", kNow - 60'000, kNow - 1, false), std::nullopt};
+    restart(farm);
+
+    send("claim");
+
+    EXPECT_FALSE(state().kitchen.burners[0].has_value());
+    EXPECT_EQ(saves, 1);
+    ASSERT_TRUE(lastSaved.has_value());
+    EXPECT_FALSE(lastSaved->kitchen.burners[0].has_value());
 }
 
 // --- serve -------------------------------------------------------------------

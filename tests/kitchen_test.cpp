@@ -380,6 +380,7 @@ TEST_F(KitchenClaim, ClaimReady_ClaimsEveryReadyBurnerInOrder)
     const ClaimReadyResult result = claimReady(state, now, random);
 
     EXPECT_EQ(result.claimed, 1);
+    EXPECT_EQ(result.cleared, 3);
     EXPECT_EQ(result.lines, (std::vector<GameLogLine>{{"✓ claimed 🥣 Field fodder ×1 → counter stock", "success"},
                                                       {"tossed burned 🍵 Clover tea", "warning"}}));
     EXPECT_FALSE(state.kitchen.burners[0].has_value());
@@ -406,6 +407,8 @@ TEST_F(KitchenClaim, ClaimReady_NothingClaimable_SaysSoInDim)
 
         EXPECT_EQ(result.claimed, 0);
         EXPECT_EQ(result.lines, (std::vector<GameLogLine>{{"nothing ready to claim", "dim"}}));
+        // A broken job is cleared even though nothing was claimed.
+        EXPECT_EQ(result.cleared, burners[0] && burners[0]->recipeId == "mud_pie" ? 1 : 0);
     }
 }
 

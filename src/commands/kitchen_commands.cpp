@@ -149,10 +149,9 @@ void cmdClaim(CommandRouter& router, CommandArgs args)
 
     const ClaimReadyResult result = claimReady(ctx.state, now, random);
     router.logLines(result.lines);
-    if (result.claimed > 0) {
-        reportQuest(router, "cook", result.claimed);
-        router.refresh();
-    }
+    if (result.claimed > 0) reportQuest(router, "cook", result.claimed);
+    // A tossed burned dish empties its burner too: the save must not bring it back.
+    if (result.cleared > 0) router.refresh();
 }
 
 void cmdServe(CommandRouter& router, CommandArgs args)

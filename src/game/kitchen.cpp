@@ -236,6 +236,7 @@ ClaimReadyResult claimReady(GameState& state, std::int64_t now, Random& random)
             continue;
         }
         const ActionResult claim = claimBurner(state, static_cast<std::int64_t>(i), now, random);
+        if (!state.kitchen.burners[i].has_value()) ++result.cleared;
         if (!claim.ok) {
             continue;
         }

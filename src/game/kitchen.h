@@ -23,6 +23,8 @@ namespace qm {
 struct ClaimReadyResult {
     // Good dishes that went into the pantry.
     std::int64_t claimed{0};
+    // Burners left empty: good dishes, burned ones tossed, broken jobs cleared.
+    std::int64_t cleared{0};
     std::vector<GameLogLine> lines{};
 };
 
