@@ -32,9 +32,13 @@ std::string saveProblemText(const SaveProblem& problem)
     case SaveProblem::Kind::other:
         break;
     }
-    // The symbolic name ("EISDIR") reads the same in every language.
-    const char* name = problem.error != 0 ? ::strerrorname_np(problem.error) : nullptr;
-    return L10n::m()("save_why_other", {{"code", std::string{name != nullptr ? name : "?"}}});
+    return L10n::m()("save_why_other", {{"code", errorName(problem.error)}});
+}
+
+std::string errorName(int error)
+{
+    const char* name = error != 0 ? ::strerrorname_np(error) : nullptr;
+    return name != nullptr ? name : "?";
 }
 
 } // namespace qm

@@ -26,6 +26,9 @@ using SaveOutcome = std::optional<SaveProblem>;
 
 [[nodiscard]] SaveProblem saveProblemOf(int error);
 
+// The errno's symbolic name ("EISDIR"), which reads the same in every language.
+[[nodiscard]] std::string errorName(int error);
+
 // The reason in the current language, e.g. "the disk is full".
 [[nodiscard]] std::string saveProblemText(const SaveProblem& problem);
 

@@ -6,6 +6,7 @@
 #include "state/persist_store_io.h"
 #include "state/save_file.h"
 #include "state/save_lock.h"
+#include "state/save_problem.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,13 +31,6 @@ SaveTransfer refused(std::string line)
     return {false, std::move(line)};
 }
 
-std::string errorCode(int error)
-{
-    // The symbolic name ("EISDIR") reads the same in every language.
-    const char* name = error != 0 ? ::strerrorname_np(error) : nullptr;
-    return name != nullptr ? name : "?";
-}
-
 SaveTransfer readRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
@@ -50,7 +44,7 @@ SaveTransfer readRefusal(const std::filesystem::path& file, int error)
     case EISDIR:
         return refused(m("transfer_not_file", args));
     default:
-        return refused(m("transfer_read_failed", {{"file", file.string()}, {"code", errorCode(error)}}));
+        return refused(m("transfer_read_failed", {{"file", file.string()}, {"code", errorName(error)}}));
     }
 }
 
@@ -58,17 +52,15 @@ SaveTransfer writeRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
     const MsgArgs args{{"file", file.string()}};
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
+    switch (saveProblemOf(error).kind) {
+    case SaveProblem::Kind::noSpace:
         return refused(m("transfer_disk_full", args));
-    case EACCES:
-    case EPERM:
-    case EROFS:
+    case SaveProblem::Kind::noPermission:
         return refused(m("transfer_write_denied", args));
-    default:
-        return refused(m("transfer_write_failed", {{"file", file.string()}, {"code", errorCode(error)}}));
+    case SaveProblem::Kind::other:
+        break;
     }
+    return refused(m("transfer_write_failed", {{"file", file.string()}, {"code", errorName(error)}}));
 }
 
 std::string importLimitText()
