@@ -1,11 +1,14 @@
 // Lines typed into a busy farm, one command a line, with the clock jumping
-// between them; a line "@N" clicks the N-th thing the panel on screen offers
-// and "#N" clicks plot index N. After every line the world ticks, the panel on
-// screen and the status line are built and the game must be whole; at the end
-// the save on disk must be exactly the game played.
+// between them. A line "@N" clicks the N-th thing the panel on screen offers,
+// "#N" clicks plot index N and "~N" hovers over it; a line after a tab is
+// completed as Tab would, the arrow keys' "\x1b[A" and "\x1b[B" walk the
+// history, and "\x1b[E" grows or shrinks the log. After every line the world
+// ticks, the panel on screen and the status line are built and the game must be
+// whole; at the end the save on disk must be exactly the game played.
 #include "fuzz_game.h"
 
 #include "game/default_state.h"
+#include "panels/garden_panel.h"
 #include "support/play_steps.h"
 
 #include <array>
@@ -66,6 +69,19 @@ void play(GameController& controller, std::string_view line)
         }
     } else if (line.starts_with('#')) {
         if (const std::optional<std::int64_t> n = numberAfter(line)) controller.onSlotClick(*n);
+    } else if (line.starts_with('~')) {
+        if (const std::optional<std::int64_t> n = numberAfter(line)) {
+            const CommandContext& context = controller.context();
+            static_cast<void>(plotTip(context.state, *n, context.clock(), context.selectedSeed));
+        }
+    } else if (line.starts_with('\t')) {
+        static_cast<void>(controller.autocomplete(line.substr(1)));
+    } else if (line == "\x1b[A") {
+        static_cast<void>(controller.historyUp());
+    } else if (line == "\x1b[B") {
+        static_cast<void>(controller.historyDown());
+    } else if (line == "\x1b[E") {
+        controller.toggleExpanded();
     } else {
         controller.runCommand(std::string{line}, true);
     }
