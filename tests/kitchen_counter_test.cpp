@@ -471,8 +471,8 @@ TEST_F(KitchenCounterServe, GrantKitchenRep_AddsTenWithinBounds)
     const struct {
         std::int64_t before;
         std::int64_t after;
-    } cases[] = {{0, 10}, {44, 54}, {-25, 0}, {2147483640, 2147483648}, {2147483648, 2147483648},
-                 {9000000000, 2147483648}};
+    } cases[] = {{0, 10}, {44, 54}, {-25, 0}, {1073741820, 1073741824}, {1073741824, 1073741824},
+                 {9000000000, 1073741824}};
     for (const auto& c : cases) {
         GameState state = kitchenFarm(1);
         state.kitchenRep = c.before;

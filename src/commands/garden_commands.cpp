@@ -11,6 +11,7 @@
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
 #include "l10n/text_case.h"
+#include "model/save_range.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -279,7 +280,7 @@ void cmdSpray(CommandRouter& router, CommandArgs args)
         logOutcome(router, result);
         if (result.ok) {
             // Only spraying counts here; a hand shoo is counted when it runs out.
-            ctx.state.stats.pestsCleared += 1;
+            countOne(ctx.state.stats.pestsCleared);
             sprayed = true;
         }
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "config/plants.h"
 #include "config/progression.h"
 #include "config/recipes.h"
 #include "config/weather_items.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -39,9 +39,7 @@ HarvestXpResult grantFarmXp(GameState& state, std::int64_t amount)
 {
     const std::int64_t granted = std::clamp<std::int64_t>(amount, 0, farmXpCap);
     const std::int64_t before = farmerLevel(state);
-    // A damaged save may hold anything; never run past the top of the integer.
-    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - granted;
-    state.farmXp = std::min(*state.farmXp, room) + granted;
+    state.farmXp = addWithinSave(*state.farmXp, granted);
     const std::int64_t after = farmerLevel(state);
     return HarvestXpResult{granted, before < after, after};
 }

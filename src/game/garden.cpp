@@ -14,6 +14,7 @@
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 namespace {
@@ -114,7 +115,7 @@ std::vector<GameLogLine> harvestPlot(GameState& state, std::int64_t index, const
 
     plotAt(state, index) = makeEmptyPlot(slot.soilId, slot.moodId, now);
     addStock(state, crop.id, yield.qty);
-    state.harvested += 1;
+    countOne(state.harvested);
     const HarvestXpResult xp = grantFarmXp(state, std::clamp<std::int64_t>(crop.harvestXp, 1, xpCap));
 
     batch.harvestedIds.push_back(crop.id);
@@ -154,7 +155,7 @@ ActionResult digObstacle(GameState& state, std::int64_t index, const ObstacleDef
     state.credits -= cost;
     PlotSlot& slot = plotAt(state, index);
     slot = makeEmptyPlot(slot.soilId, "fresh", now);
-    state.dug += 1;
+    countOne(state.dug);
 
     std::string loot;
     if (def.id == "weed" && random.nextDouble() < 0.35) {
@@ -189,7 +190,7 @@ ActionResult blastObstacle(GameState& state, std::int64_t index, const ObstacleD
     const std::string soilId = hive ? slot.soilId : rollSoilId(random, true);
     slot = makeEmptyPlot(soilId, "tired", now);
     if (!hive) {
-        state.dug += 1;
+        countOne(state.dug);
     }
 
     const SoilDef& soil = getSoil(slot);
@@ -289,7 +290,7 @@ BatchLogs waterSlots(GameState& state, const std::vector<std::int64_t>& indices,
             break;
         }
         slot.waters += 1;
-        state.stats.watered += 1;
+        countOne(state.stats.watered);
         batch.acted += 1;
         batch.lines.push_back(GameLogLine{L10n::m()("watered", {{"emoji", crop->emoji},
                                                                 {"n", plotNumber(index)},
@@ -400,7 +401,7 @@ std::vector<GameLogLine> tickShoo(GameState& state, std::int64_t now)
         if (crop == nullptr || !finishShooIfDue(plotAt(state, index), now)) {
             continue;
         }
-        state.stats.pestsCleared += 1;
+        countOne(state.stats.pestsCleared);
         lines.push_back(
             GameLogLine{L10n::m()("shoo_done", {{"emoji", crop->emoji}, {"n", plotNumber(index)}}), "success"});
     }

@@ -1,6 +1,7 @@
 #include "game/inventory.h"
 
 #include "config/plants.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -11,7 +12,7 @@ std::int64_t bagCount(const Bag& bag, std::string_view id)
 
 void bagAdd(Bag& bag, std::string_view id, std::int64_t n)
 {
-    bag.set(id, bagCount(bag, id) + n);
+    bag.set(id, addWithinSave(bagCount(bag, id), n));
 }
 
 bool bagTake(Bag& bag, std::string_view id, std::int64_t n)

@@ -12,6 +12,7 @@
 #include "l10n/catalog.h"
 #include "l10n/joined.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -143,7 +144,7 @@ std::optional<bool> resolveBurnerOutcome(GameState& state, BurnerJob& job, std::
     const bool good = random.nextInt(100) < cookSuccessPercent(state);
     job.succeeded = good;
     if (!good) {
-        ++state.stats.burned;
+        countOne(state.stats.burned);
     }
     return good;
 }
@@ -210,7 +211,7 @@ ActionResult claimBurner(GameState& state, std::int64_t index, std::int64_t now,
     data.set("recipeId", recipeId);
     if (good) {
         addPantry(state, recipeId);
-        ++state.stats.cooked;
+        countOne(state.stats.cooked);
         data.set("qty", std::int64_t{1});
         data.set("burned", false);
         return ActionResult::success(

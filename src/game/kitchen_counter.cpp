@@ -12,6 +12,7 @@
 #include "game/kitchen.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -20,7 +21,6 @@ namespace {
 constexpr std::int64_t minPatienceMs = 1800000;   // 30 minutes
 constexpr std::int64_t maxPatienceMs = 14400000;  // 4 hours
 
-constexpr std::int64_t kitchenRepCap = 2147483648;
 // Next customer: this long after the last attempt, plus up to nextCustomerJitterMs − 1.
 constexpr std::int64_t nextCustomerDelayMs = 40000;
 constexpr std::int64_t nextCustomerJitterMs = 25000;
@@ -213,10 +213,10 @@ ActionResult serveCustomer(GameState& state, std::int64_t index, std::int64_t no
     const std::int64_t tip =
         customerPatienceFrac(customer, now) >= tipPatienceShare ? ceilPercent(customer.pay, tipPercent) : 0;
     const std::int64_t rush = ceilPercent(customer.pay, rushPercent(customer));
-    state.credits += customer.pay + tip + rush;
+    state.credits = addWithinSave(state.credits, customer.pay + tip + rush);
     const std::int64_t rep = grantKitchenRep(state);
     customers.erase(at);
-    ++state.stats.served;
+    countOne(state.stats.served);
     const HarvestXpResult xp = grantServeXp(state, customer.recipeId, customer.qty);
 
     std::string message = L10n::m()("served", {{"face", customer.face},
@@ -271,7 +271,7 @@ std::int64_t grantKitchenRep(GameState& state)
 {
     const std::int64_t rep = state.kitchenRep;
     state.kitchenRep =
-        rep >= kitchenRepCap ? kitchenRepCap : std::clamp<std::int64_t>(rep + kitchenRepPerServe, 0, kitchenRepCap);
+        rep >= kitchenRepMax ? kitchenRepMax : std::clamp<std::int64_t>(rep + kitchenRepPerServe, 0, kitchenRepMax);
     return kitchenRepPerServe;
 }
 
@@ -289,7 +289,7 @@ std::vector<GameLogLine> tickCounter(GameState& state, std::int64_t now, bool on
             continue;
         }
         ++left;
-        ++state.stats.leftHungry;
+        countOne(state.stats.leftHungry);
         lines.push_back({L10n::m()("customer_left", {{"face", customer.face},
                                                      {"customer", customer.name},
                                                      {"emoji", dishEmojiOr(customer.recipeId, "?")}}),

@@ -14,6 +14,8 @@ namespace qm {
 // The serving counter: customers arrive, wait, get served or leave hungry,
 // and the kitchen's reputation follows.
 
+// Reputation lies within 0..kitchenRepMax, in play as in the save.
+inline constexpr std::int64_t kitchenRepMax = 1073741824;
 // Every customer who is served raises the reputation by this much.
 inline constexpr std::int64_t kitchenRepPerServe = 10;
 // Every customer who leaves hungry while the farmer is around costs this much.

@@ -7,6 +7,7 @@
 #include "game/inventory.h"
 #include "game/slot_args.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 namespace {
@@ -49,7 +50,7 @@ std::optional<ActionResult> takeForSale(GameState& state, Bag& bag, std::string_
     sale.count = *k;
     sale.price = price;
     sale.left = bagCount(bag, id);
-    state.credits += sale.count * price;
+    state.credits = addWithinSave(state.credits, sale.count * price);
     return std::nullopt;
 }
 
@@ -65,7 +66,7 @@ ActionResult sellCrops(GameState& state, std::string_view plantId, const SellQty
     if (auto refusal = takeForSale(state, state.inventory.stock, plantId, qty, plant->sellPrice, sale)) {
         return *refusal;
     }
-    state.stats.sold += sale.count;
+    state.stats.sold = addWithinSave(state.stats.sold, sale.count);
     const std::int64_t earned = sale.count * sale.price;
     ResultData data;
     data.set("sold", sale.count);

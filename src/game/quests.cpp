@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "config/weather_items.h"
 #include "game/farmer.h"
 #include "game/slot_args.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -161,8 +161,7 @@ std::vector<GameLogLine> advanceQuest(GameState& state, const QuestEvent& event,
     }
 
     const QuestState done = quest;
-    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(done.reward, 0);
-    state.credits = std::min(state.credits, room) + done.reward;
+    state.credits = addWithinSave(state.credits, done.reward);
     const std::int64_t xp = done.xpReward >= 1 ? done.xpReward : scaleQuestXp(done.need, farmerLevel(state));
     const HarvestXpResult granted = grantFarmXp(state, xp);
 

@@ -13,9 +13,11 @@
 #include "config/plants.h"
 #include "config/weather_items.h"
 #include "game/default_state.h"
+#include "game/kitchen_counter.h"
 #include "game/soil.h"
 #include "game/weather_forecast.h"
 #include "l10n/l10n.h"
+#include "model/save_range.h"
 
 namespace qm {
 
@@ -25,17 +27,12 @@ namespace {
 
 // The first customer of a kitchen read without a counter walks in this long after loading.
 constexpr std::int64_t firstCustomerDelayMs = 40000;
-constexpr std::int64_t kitchenRepMax = 1073741824;
 // Turning a value back into text recurses once per level; anything nested
 // deeper than this reads as null instead of risking the stack.
 constexpr std::size_t maxTextDepth = 256;
 
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
-// Every number read from a save lies within ±2^53, the integers a JSON number
-// carries exactly. The game adds, subtracts and multiplies credits, counts and
-// timestamps; a hand-edited save near the 64-bit limits would overflow them.
-constexpr std::int64_t largestSaveNumber = std::int64_t{1} << 53;
 
 // The value under `key`, or nullptr when `object` is no object or lacks the key.
 const ordered_json* member(const ordered_json& object, const char* key)
@@ -145,7 +142,7 @@ std::optional<std::int64_t> parseIntegerText(std::string_view text)
 
 std::int64_t withinSaveRange(std::int64_t number)
 {
-    return std::clamp(number, -largestSaveNumber, largestSaveNumber);
+    return std::clamp(number, -kLargestSaveNumber, kLargestSaveNumber);
 }
 
 // Integers as they are, other numbers truncated toward zero (NaN gives the
