@@ -10,13 +10,17 @@ namespace qm {
 // game counts within it too, so a farm always reads back as it was played.
 inline constexpr std::int64_t kLargestSaveNumber = std::int64_t{1} << 53;
 
+[[nodiscard]] constexpr std::int64_t withinSaveRange(std::int64_t number)
+{
+    return std::clamp(number, -kLargestSaveNumber, kLargestSaveNumber);
+}
+
 // `value` + `amount`, stopping at the edges of the save range. Both may come
 // from a hand-edited save, so neither is trusted to be inside it.
 [[nodiscard]] constexpr std::int64_t addWithinSave(std::int64_t value, std::int64_t amount)
 {
-    const std::int64_t from = std::clamp(value, -kLargestSaveNumber, kLargestSaveNumber);
     const std::int64_t step = std::clamp(amount, -2 * kLargestSaveNumber, 2 * kLargestSaveNumber);
-    return std::clamp(from + step, -kLargestSaveNumber, kLargestSaveNumber);
+    return withinSaveRange(withinSaveRange(value) + step);
 }
 
 // One more of a counter the save keeps.

@@ -140,11 +140,6 @@ std::optional<std::int64_t> parseIntegerText(std::string_view text)
     return magnitude <= maxPositive ? std::optional(-static_cast<std::int64_t>(magnitude)) : std::nullopt;
 }
 
-std::int64_t withinSaveRange(std::int64_t number)
-{
-    return std::clamp(number, -kLargestSaveNumber, kLargestSaveNumber);
-}
-
 // Integers as they are, other numbers truncated toward zero (NaN gives the
 // default; infinities and anything past 64 bits stick at the int64 limits),
 // text parsed as an integer, everything else the default.
