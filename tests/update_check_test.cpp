@@ -1,5 +1,6 @@
 #include "state/update_check.h"
 #include "config/build_settings.h"
+#include "platform/program_output.h"
 #include "support/loopback_http_server.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,25 @@ TEST(UpdateCheck, ParseRemoteVersion)
         {R"(["1.2.0"])", std::nullopt},
         {"not json", std::nullopt},
         {"", std::nullopt},
+        {R"({"version": "v1.2.0-beta"})", "v1.2.0-beta"},
+        {R"({"version": "1.1.0+build.7"})", "1.1.0+build.7"},
+        {R"({"version": "12345678901234567890.1.2.3.4.5.6"})", "12345678901234567890.1.2.3.4.5.6"},
+        // Only those few plain characters reach the log line that shows it.
+        {R"({"version": "9.0.0\u001b[2J"})", std::nullopt},
+        {R"({"version": "9.0.0\u0007"})", std::nullopt},
+        {"{\"version\": \"9.0.0\xC2\x9B" "2J\"}", std::nullopt},
+        {R"({"version": "9.0.0 please update"})", std::nullopt},
+        {R"({"version": "12345678901234567890.1.2.3.4.5.67"})", std::nullopt},
+        {R"({"version": "beta"})", std::nullopt},
+        {R"({"version": "1..2"})", std::nullopt},
+        {R"({"version": "1.2."})", std::nullopt},
+        {R"({"version": ".1.2"})", std::nullopt},
+        {R"({"version": "1.2.0-"})", std::nullopt},
+        {R"({"version": "v"})", std::nullopt},
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(parseRemoteVersion(body), expected) << body;
+    const std::string huge = R"({"version": "9.)" + std::string(60'000, '9') + R"("})";
+    EXPECT_EQ(parseRemoteVersion(huge), std::nullopt);
 }
 
 struct ServerCase {
@@ -66,6 +84,13 @@ TEST(UpdateCheck, FetchNewerVersion_FromARealLoopbackServer)
         {404, R"({"version":"9.0.0"})", std::nullopt},
         {200, "<html>not json</html>", std::nullopt},
         {200, R"({"version":""})", std::nullopt},
+        // What a hostile or broken website may send.
+        {200, R"({"version":"9.0.0\u001b]0;owned\u0007"})", std::nullopt},
+        {200, "{\"version\":\"9.0.0\xC2\x9B" "2J\"}", std::nullopt},
+        {200, R"({"version":")" + std::string(60'000, '9') + R"("})", std::nullopt},
+        {200, R"({"note":"\u001b[2J\u009b31m)" "\xC2\x9B" R"(","deep":)" + std::string(20'000, '[') +
+                  std::string(20'000, ']') + R"(,"version":"2.0.0"})",
+         "2.0.0"},
     };
     for (const auto& c : cases) {
         LoopbackHttpServer server{LoopbackHttpServer::reply(c.status, c.body)};
@@ -74,6 +99,17 @@ TEST(UpdateCheck, FetchNewerVersion_FromARealLoopbackServer)
         EXPECT_EQ(request.rfind("GET /version.json HTTP/1.1\r\n", 0), 0U) << request;
         EXPECT_NE(request.find("Accept: application/json\r\n"), std::string::npos) << request;
     }
+}
+
+// Run by hand in a terminal, the fetcher prints only what the game reads, in
+// plain ASCII: nothing the website sent reaches the screen as it came.
+TEST(UpdateCheck, Fetcher_PrintsTheVersionAloneInPlainAscii)
+{
+    const std::string body = R"({"news":"\u001b[2J)" "\xC2\x9B" R"(31m","version":"9.0\u0007)" "\xC2\x85" R"("})";
+    LoopbackHttpServer server{LoopbackHttpServer::reply(200, body)};
+    const std::optional<std::string> printed =
+        programOutput(kFetcher, {server.url() + "/version.json", "3000"}, kMaxVersionBodyBytes, 5000);
+    EXPECT_EQ(printed, std::optional<std::string>{R"({"version":"9.0\u0007\u0085"})" "\n"});
 }
 
 TEST(UpdateCheck, FetchNewerVersion_SilentServerGivesNothingWithinTheLimit)

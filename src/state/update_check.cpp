@@ -26,6 +26,33 @@ std::int64_t partValue(std::string_view part)
     return value;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isTagCharacter(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '+';
+}
+
+// "v1.2.0-beta": numbers joined by dots, then an optional tag after "-" or "+".
+bool looksLikeVersion(std::string_view text)
+{
+    if (text.empty() || text.size() > kLongestRemoteVersion) return false;
+    if (text.front() == 'v' || text.front() == 'V') text.remove_prefix(1);
+    const std::size_t tag = text.find_first_of("-+");
+    const std::string_view numbers = text.substr(0, tag);
+    if (numbers.empty() || !isDigit(numbers.front()) || !isDigit(numbers.back())) return false;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const bool dotAfterDot = numbers[i] == '.' && i > 0 && numbers[i - 1] == '.';
+        if ((!isDigit(numbers[i]) && numbers[i] != '.') || dotAfterDot) return false;
+    }
+    if (tag == std::string_view::npos) return true;
+    const std::string_view rest = text.substr(tag + 1);
+    return !rest.empty() && std::all_of(rest.begin(), rest.end(), isTagCharacter);
+}
+
 } // namespace
 
 std::optional<std::string> fetchNewerVersion(const std::filesystem::path& fetcher, std::string_view websiteUrl,
@@ -55,7 +82,7 @@ std::optional<std::string> parseRemoteVersion(std::string_view body)
     const auto it = doc.find("version");
     if (it == doc.end() || !it->is_string()) return std::nullopt;
     const std::string_view text = trimmed(it->get_ref<const std::string&>());
-    if (text.empty()) return std::nullopt;
+    if (!looksLikeVersion(text)) return std::nullopt;
     return std::string{text};
 }
 

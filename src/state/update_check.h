@@ -31,7 +31,14 @@ inline constexpr std::size_t kMaxVersionBodyBytes = 64 * 1024;
 // → "libexec/quillmoss/quillmoss-fetch-version"; the build tree has the same layout).
 [[nodiscard]] std::filesystem::path installedVersionFetcher();
 
-// The trimmed "version" text of a JSON object body; nothing for anything else.
+// The longest version text taken from the website.
+inline constexpr std::size_t kLongestRemoteVersion = 32;
+
+// The trimmed "version" text of a JSON object body, when it is a version
+// ("1.2.0", "v1.2.0-beta", "1.2.0+build.7": numbers and dots, an optional
+// "v" before and a tag of letters, digits, dots and dashes after, at most
+// kLongestRemoteVersion bytes); nothing for anything else. It is shown in the
+// log, so nothing but these few plain characters may come through.
 [[nodiscard]] std::optional<std::string> parseRemoteVersion(std::string_view body);
 
 // "v1.2.0-beta" → 1, 2, 0: a part that is no number counts as 0.

@@ -1,19 +1,23 @@
-// Asks the website for its version document and prints the body. The game runs
-// this short-lived program for its update check, so the TLS and HTTP libraries
-// are never loaded into the window that stays open all day.
+// Asks the website for its version document and prints its "version". The
+// game runs this short-lived program for its update check, so the TLS and HTTP
+// libraries are never loaded into the window that stays open all day.
 //
 //   quillmoss-fetch-version URL TIMEOUT_MS
 //
-// Exit 0 with the body on standard output when the answer is "200 OK"; 1 for
-// any failure; 2 for a wrong call.
+// Exit 0 when the answer is "200 OK" with a JSON object whose "version" is a
+// text: printed as {"version":"…"} in plain ASCII, so nothing the website
+// sends reaches a terminal or the game as it came. 1 for any failure; 2 for a
+// wrong call.
 
 #include "state/update_check.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +64,24 @@ bool fetch(const char* url, long timeoutMs, std::string& body)
     return status == 200;
 }
 
+// The website's "version" alone, re-written by us; nothing when the body is not
+// a JSON object holding a text there.
+std::optional<std::string> versionDocument(const std::string& body)
+{
+    using Json = nlohmann::json;
+    // Only the top level matters: anything nested is dropped as it opens, so
+    // a deep body never becomes a deep document.
+    const Json::parser_callback_t topLevelOnly = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        return !(opens && depth > 0);
+    };
+    const Json doc = Json::parse(body, topLevelOnly, false);
+    if (!doc.is_object()) return std::nullopt;
+    const auto version = doc.find("version");
+    if (version == doc.end() || !version->is_string()) return std::nullopt;
+    return Json{{"version", *version}}.dump(-1, ' ', true, Json::error_handler_t::replace) + "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,6 +97,10 @@ int main(int argc, char** argv)
     const bool fetched = fetch(argv[1], timeoutMs, body);
     curl_global_cleanup();
     if (!fetched) return 1;
-    if (std::fwrite(body.data(), 1, body.size(), stdout) != body.size() || std::fflush(stdout) != 0) return 1;
+    const std::optional<std::string> document = versionDocument(body);
+    if (!document) return 1;
+    if (std::fwrite(document->data(), 1, document->size(), stdout) != document->size() || std::fflush(stdout) != 0) {
+        return 1;
+    }
     return 0;
 }
