@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -71,7 +74,7 @@ TEST_F(AtomicFileTest, Write_ReplacesTheWholeFileAndLeavesNoTemporaryFile)
     ASSERT_TRUE(writeFileAtomically(target, "new"));
 
     EXPECT_EQ(readText(target), "new");
-    EXPECT_FALSE(fs::exists(tempPathFor(target)));
+    EXPECT_TRUE(test::tempFilesLeftFor(target).empty());
 }
 
 TEST_F(AtomicFileTest, StepFailsBeforeTheRename_OldFileByteIdenticalTempRemovedNextWriteSucceeds)
@@ -87,7 +90,7 @@ TEST_F(AtomicFileTest, StepFailsBeforeTheRename_OldFileByteIdenticalTempRemovedN
 
         EXPECT_FALSE(writeFileAtomically(target, std::string(10000, 'n'), ops));
         EXPECT_EQ(readText(target), old);
-        EXPECT_FALSE(fs::exists(tempPathFor(target)));
+        EXPECT_TRUE(test::tempFilesLeftFor(target).empty());
 
         ASSERT_TRUE(writeFileAtomically(target, "afresh", ops));
         EXPECT_EQ(readText(target), "afresh");
@@ -103,7 +106,56 @@ TEST_F(AtomicFileTest, DirectorySyncFails_NewFileInPlaceButTheWriteIsNotConfirme
 
     EXPECT_FALSE(writeFileAtomically(target, "new", ops));
     EXPECT_EQ(readText(target), "new");
-    EXPECT_FALSE(fs::exists(tempPathFor(target)));
+    EXPECT_TRUE(test::tempFilesLeftFor(target).empty());
+}
+
+// The next version of a file is always a file of its own, made new: nothing
+// left under a likely name is written through or destroyed.
+TEST_F(AtomicFileTest, TemporaryFileIsNewEachTime_LinksAndFilesUnderOldNamesUntouched)
+{
+    const fs::path target = home() / "save.json";
+    const fs::path far = home() / "far.txt";
+    writeText(far, "far end");
+    fs::create_symlink(far, home() / "save.json.tmp");
+    writeText(home() / "save.json.tmp-0000000000000000", "a guess");
+
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+    ASSERT_TRUE(writeFileAtomically(target, "newer"));
+
+    EXPECT_EQ(readText(target), "newer");
+    EXPECT_EQ(readText(far), "far end");
+    EXPECT_EQ(readText(home() / "save.json.tmp-0000000000000000"), "a guess");
+    EXPECT_TRUE(fs::is_symlink(home() / "save.json.tmp"));
+}
+
+TEST_F(AtomicFileTest, OnlyARegularFileIsReplaced)
+{
+    const fs::path far = home() / "far.txt";
+    writeText(far, "far end");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        int error;
+    };
+    const Case cases[] = {
+        {"a link", [&](const fs::path& p) { fs::create_symlink(far, p); }, ELOOP},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, EISDIR},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, EEXIST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = home() / "target";
+        fs::remove_all(target);
+        c.make(target);
+        const fs::file_type before = fs::symlink_status(target).type();
+
+        const FileWrite written = writeFileAtomically(target, "new");
+
+        EXPECT_EQ(written.error, c.error);
+        EXPECT_EQ(fs::symlink_status(target).type(), before);
+        EXPECT_EQ(readText(far), "far end");
+        EXPECT_TRUE(test::tempFilesLeftFor(target).empty());
+    }
 }
 
 // --- the writer thread -----------------------------------------------------------------
@@ -270,6 +322,25 @@ TEST_F(FilePersistStoreTest, OpenPersistStore_HomeUnset_UsesTheTemporaryDirector
     EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), saveFile());
 }
 
+// A run killed while saving leaves its next version behind; the next run that
+// holds the save clears them, and nothing else.
+TEST_F(FilePersistStoreTest, OpenPersistStore_ClearsTemporaryFilesAKilledRunLeft)
+{
+    fs::create_directories(supportDir());
+    const std::vector<std::string> leftovers{"quillmoss-state-v11.json.tmp-0123456789abcdef",
+                                             "quillmoss-state-v11.json.bak.tmp-fedcba9876543210"};
+    const std::vector<std::string> others{"quillmoss-state-v11.json.tmp-notes", "farm.json.tmp-0123456789abcdef",
+                                          "quillmoss-state-v11.json.tmp-0123456789ABCDEF", "quillmoss-state-v11.json"};
+    for (const std::string& name : leftovers) writeText(supportDir() / name, "half a save");
+    for (const std::string& name : others) writeText(supportDir() / name, "{}");
+
+    const OpenedStore opened = openPersistStore(m_clock);
+
+    ASSERT_EQ(opened.opening, StoreOpening::file);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(supportDir() / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(supportDir() / name)) << name;
+}
+
 TEST_F(FilePersistStoreTest, OpenPersistStore_DirectoryCannotBeCreated_FallsBackToMemory)
 {
     // A file where a directory has to go: no user, root included, can create under it.
@@ -370,7 +441,7 @@ TEST_F(FilePersistStoreTest, SaveFailsPartWay_OnlyThatCallerFailsFileUnchangedNe
     EXPECT_EQ(ops.replacedTexts().size(), 2U);
     EXPECT_EQ(ops.replacedTexts().front(), before);
     EXPECT_EQ(readText(saveFile()), rootText(gameWithCredits(3), std::nullopt));
-    EXPECT_FALSE(fs::exists(tempPathFor(saveFile())));
+    EXPECT_TRUE(test::tempFilesLeftFor(saveFile()).empty());
 }
 
 TEST_F(FilePersistStoreTest, SaveFailsAtFsync_PreviousSaveStaysByteIdentical)
@@ -384,7 +455,7 @@ TEST_F(FilePersistStoreTest, SaveFailsAtFsync_PreviousSaveStaysByteIdentical)
     EXPECT_FALSE(store->saveGameState(gameWithCredits(2)).get());
 
     EXPECT_EQ(readText(saveFile()), before);
-    EXPECT_FALSE(fs::exists(tempPathFor(saveFile())));
+    EXPECT_TRUE(test::tempFilesLeftFor(saveFile()).empty());
 }
 
 TEST_F(FilePersistStoreTest, Wipe_WithAndWithoutMeta_RewritesOrDeletesTheFile)

@@ -17,6 +17,7 @@
 #include "state/persist_store_io.h"
 #include "support/controller_fixture.h"
 #include "support/file_ops_double.h"
+#include "support/unwritable_folder.h"
 
 namespace qm {
 namespace {
@@ -163,19 +164,20 @@ TEST_F(SaveFaultsTest, LockFileCannotBeOpened_FarmShownAndTheBootSaysNothingIsKe
 TEST_F(SaveFaultsTest, WritesStartFailingThenWorkAgain_OneLineForEachTurnNotOnePerSave)
 {
     GameController& controller = boot();
-    const std::string failing = "progress is not being saved: the save folder cannot be used (EISDIR)";
+    const std::string failing = "progress is not being saved: no permission to write the save folder";
     const std::string working = "progress is saved again";
-    // The writer's temporary file cannot be created where a folder stands.
-    fs::create_directories(supportDir() / "quillmoss-state-v11.json.tmp" / "blocked");
+    // The writer's next version of the save cannot be made in the folder.
+    test::UnwritableFolder unwritable{supportDir()};
+    if (!unwritable.held()) GTEST_SKIP() << "this file system cannot refuse new files to us";
 
     for (int n = 0; n < 3; ++n) {
         controller.runCommand("buy grass");
         settle();
     }
     EXPECT_EQ(linesWith(failing), 1U);
-    EXPECT_EQ(controller.settleSaves(), (SaveProblem{SaveProblem::Kind::other, EISDIR}));
+    EXPECT_EQ(controller.settleSaves()->kind, SaveProblem::Kind::noPermission);
 
-    fs::remove_all(supportDir() / "quillmoss-state-v11.json.tmp");
+    unwritable.release();
     controller.runCommand("buy grass");
     settle();
     controller.runCommand("buy grass");

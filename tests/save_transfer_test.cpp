@@ -23,6 +23,7 @@
 #include "support/controller_fixture.h"
 #include "support/file_ops_double.h"
 #include "support/fixed_clock.h"
+#include "support/other_user.h"
 #include "support/store_fixture.h"
 
 namespace qm {
@@ -133,7 +134,7 @@ TEST_F(SaveTransferTest, Export_Refusals_LeaveTheTargetAsItWas)
         } else if (!c.targetIsFolder) {
             EXPECT_FALSE(fs::exists(out));
         }
-        EXPECT_FALSE(fs::exists(tempPathFor(out)));
+        EXPECT_TRUE(test::tempFilesLeftFor(out).empty());
     }
 }
 
@@ -178,6 +179,112 @@ TEST_F(SaveTransferTest, Export_WhileTheGameSavesChangeAfterChange_AlwaysAWholeS
     EXPECT_GE(copies, 1);
 }
 
+// A folder every user may write, as /tmp or a shared project folder is.
+class SharedFolderExportTest : public SaveTransferTest {
+protected:
+    void SetUp() override
+    {
+        SaveTransferTest::SetUp();
+        test::makeSharedFolder(home());
+        test::writeText(bashrc(), "export PS1='$ '\n");
+        writeSave(saveText(64));
+    }
+
+    [[nodiscard]] fs::path shared() const { return home() / "shared"; }
+    [[nodiscard]] fs::path bashrc() const { return home() / ".bashrc"; }
+};
+
+TEST_F(SharedFolderExportTest, ALinkPlantedWhereTheCopyIsWritten_NeverWrittenThrough)
+{
+    const fs::path out = shared() / "f.json";
+    ASSERT_TRUE(test::plantedByAnotherUser([&] {
+        std::error_code error;
+        fs::create_symlink(bashrc(), shared() / "f.json.tmp", error);
+        return !error;
+    }));
+
+    const SaveTransfer exported = exportSave(supportDir(), out, false);
+
+    ASSERT_TRUE(exported.ok) << exported.line;
+    EXPECT_EQ(test::readText(bashrc()), "export PS1='$ '\n");
+    EXPECT_FALSE(fs::is_symlink(out));
+    EXPECT_EQ(test::readText(out), test::readText(saveFile()));
+    EXPECT_TRUE(fs::is_symlink(shared() / "f.json.tmp"));
+}
+
+TEST_F(SharedFolderExportTest, NothingButARegularFileIsReplaced_EvenWithForce)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to the player's file",
+         [this](const fs::path& p) {
+             std::error_code error;
+             fs::create_symlink(bashrc(), p, error);
+             return !error;
+         }},
+        {"a dangling link", [this](const fs::path& p) {
+             std::error_code error;
+             fs::create_symlink(home() / "nowhere", p, error);
+             return !error;
+         }},
+        {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = shared() / "planted.json";
+        fs::remove(out);
+        ASSERT_TRUE(test::plantedByAnotherUser([&] { return c.make(out); }));
+        const fs::file_status planted = fs::symlink_status(out);
+
+        for (const bool force : {false, true}) {
+            const SaveTransfer exported = exportSave(supportDir(), out, force);
+            EXPECT_FALSE(exported.ok);
+            EXPECT_EQ(exported.line, out.string() + " is not a file");
+        }
+        EXPECT_EQ(fs::symlink_status(out).type(), planted.type());
+        EXPECT_EQ(test::readText(bashrc()), "export PS1='$ '\n");
+        EXPECT_TRUE(test::tempFilesLeftFor(out).empty());
+    }
+}
+
+TEST_F(SaveTransferTest, Export_AFileOfThePlayersNamedLikeATemporaryOne_Untouched)
+{
+    writeSave(saveText(12));
+    const fs::path out = outside("n.json");
+    test::writeText(outside("n.json.tmp"), "my notes");
+
+    ASSERT_TRUE(exportSave(supportDir(), out, false).ok);
+
+    EXPECT_EQ(test::readText(outside("n.json.tmp")), "my notes");
+    EXPECT_EQ(test::readText(out), test::readText(saveFile()));
+}
+
+TEST_F(SaveTransferTest, FileNamesWithTerminalControls_PrintedEscaped)
+{
+    writeSave(saveText(12));
+    const std::string raw = "farm\x1b]0;pwned\x07\xC2\x9B" "2J\xFF\\.json";
+    const std::string shown = "farm\\x1B]0;pwned\\x07\\xC2\\x9B2J\\xFF\\x5C.json";
+
+    const SaveTransfer exported = exportSave(supportDir(), outside(raw), false);
+    ASSERT_TRUE(exported.ok);
+    EXPECT_EQ(exported.line, "save exported to " + outside(shown).string());
+
+    const SaveTransfer again = exportSave(supportDir(), outside(raw), false);
+    EXPECT_EQ(again.line, outside(shown).string() + " already exists — add --force to replace it");
+
+    const SaveTransfer imported = importSave(supportDir(), outside(raw), m_clock);
+    ASSERT_TRUE(imported.ok);
+    EXPECT_EQ(imported.line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(imported.line.find('\x07'), std::string::npos);
+    EXPECT_NE(imported.line.find(outside(shown).string()), std::string::npos) << imported.line;
+    // Names that are plain text stay as they are, letters of any language included.
+    EXPECT_EQ(exportSave(supportDir(), outside("zagroda-żółw 🌱.json"), false).line,
+              "save exported to " + outside("zagroda-żółw 🌱.json").string());
+}
+
 // --- import ------------------------------------------------------------------------------
 
 TEST_F(SaveTransferTest, Import_KeepsTheSaveItReplaces_AndTheNextStartLoadsTheImport)
@@ -200,6 +307,67 @@ TEST_F(SaveTransferTest, Import_KeepsTheSaveItReplaces_AndTheNextStartLoadsTheIm
     ASSERT_TRUE(importSave(supportDir(), source, m_clock).ok);
     EXPECT_TRUE(fs::exists(supportDir() / ("quillmoss-state-v11.json.before-import-" +
                                            std::to_string(test::kStoreNow + 1))));
+}
+
+// The next start would have played the last good copy: the import keeps that game.
+TEST_F(SaveTransferTest, Import_WhenOnlyTheLastGoodCopyHoldsTheGame_ThatGameIsKeptAside)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> save;
+        bool keptAsUnreadable;
+    };
+    const Case cases[] = {
+        {"the save missing", std::nullopt, false},
+        {"the save emptied", "", false},
+        {"the save garbage", "{\"game-state\": {\"cred", true},
+        {"the save's game broken", R"({"game-state":{"slots":[1]}})", true},
+    };
+    const fs::path source = outside("other.json");
+    test::writeText(source, saveText(9));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(supportDir());
+        fs::create_directories(supportDir());
+        const std::string oldGame = saveText(31337);
+        test::writeText(supportDir() / "quillmoss-state-v11.json.bak", oldGame);
+        if (c.save) test::writeText(saveFile(), *c.save);
+
+        const SaveTransfer imported = importSave(supportDir(), source, m_clock);
+
+        ASSERT_TRUE(imported.ok) << imported.line;
+        const std::string kept = "quillmoss-state-v11.json.before-import-" + std::to_string(test::kStoreNow);
+        EXPECT_NE(imported.line.find("the old one kept as " + kept), std::string::npos) << imported.line;
+        EXPECT_EQ(test::readText(supportDir() / kept), oldGame);
+        EXPECT_EQ(test::readText(saveFile()), test::readText(source));
+        const std::vector<std::string> aside = filesStartingWith(supportDir(), "quillmoss-state-v11.json.unreadable-");
+        if (c.keptAsUnreadable) {
+            ASSERT_EQ(aside.size(), 1U);
+            EXPECT_EQ(test::readText(supportDir() / aside.front()), *c.save);
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+    }
+}
+
+// The player's own save is kept aside whatever its size: the import limit is
+// for the file coming in.
+TEST_F(SaveTransferTest, Import_OverASaveLargerThanTheImportLimit_KeepsItAside)
+{
+    GameState big = test::seededNewGame();
+    big.credits = 4040;
+    ordered_json root{{"game-state", serializeGameState(big)}, {"meta", {{"locale", "en"}}}};
+    root["meta"]["notes"] = std::string(kLargestImportBytes + 1024, 'n');
+    const std::string before = root.dump();
+    writeSave(before);
+    const fs::path source = outside("small.json");
+    test::writeText(source, saveText(9));
+
+    const SaveTransfer imported = importSave(supportDir(), source, m_clock);
+
+    ASSERT_TRUE(imported.ok) << imported.line;
+    const std::string kept = "quillmoss-state-v11.json.before-import-" + std::to_string(test::kStoreNow);
+    EXPECT_EQ(test::readText(supportDir() / kept), before);
 }
 
 TEST_F(SaveTransferTest, Import_Refusals_LeaveTheSaveAsItWas)
@@ -289,7 +457,7 @@ TEST_F(SaveTransferTest, Import_AStepOfTheWriteFails_NothingHalfWritten)
             } else {
                 EXPECT_FALSE(fs::exists(saveFile()));
             }
-            EXPECT_FALSE(fs::exists(tempPathFor(saveFile())));
+            EXPECT_TRUE(test::tempFilesLeftFor(saveFile()).empty());
             EXPECT_TRUE(filesStartingWith(supportDir(), "quillmoss-state-v11.json.").empty());
         }
     }
@@ -349,6 +517,29 @@ TEST_F(ImportThenBoot, TheImportedFarmIsTheOnePlayed)
     bootNewGame();
 
     EXPECT_EQ(m_controller->state().credits, 4242);
+}
+
+TEST_F(ImportThenBoot, AGameOnlyTheLastGoodCopyHeld_StillInAFileAfterTheImportedFarmStarts)
+{
+    fs::create_directories(supportDir());
+    test::writeText(supportDir() / "quillmoss-state-v11.json.bak", saveText(31337));
+    test::writeText(saveFile(), "");
+    const fs::path source = home() / "farm.json";
+    test::writeText(source, saveText(4242));
+
+    ASSERT_TRUE(importSave(supportDir(), source, m_clock).ok);
+    bootNewGame();
+    ASSERT_EQ(m_controller->state().credits, 4242);
+    static_cast<void>(m_controller->settleSaves());
+
+    int holdingTheOldGame = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator{supportDir()}) {
+        const ordered_json root = ordered_json::parse(test::readText(entry.path()), nullptr, false);
+        if (root.is_object() && root.contains("game-state") && root["game-state"]["credits"] == 31337) {
+            ++holdingTheOldGame;
+        }
+    }
+    EXPECT_EQ(holdingTheOldGame, 1);
 }
 
 } // namespace

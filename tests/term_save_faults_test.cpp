@@ -4,7 +4,9 @@
 #include "state/game_state_json.h"
 
 #include "support/store_fixture.h"
+#include "support/other_user.h"
 #include "support/term_process.h"
+#include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -66,15 +68,20 @@ TEST_F(TermSaveFaults, SaveNestedAHundredThousandDeep_StartsOnTheBackupInsteadOf
 TEST_F(TermSaveFaults, SavesFailing_OneWarningInTheLogAndTheLossToldOnExit)
 {
     writeFarm();
-    fs::create_directories(supportDir() / "quillmoss-state-v11.json.tmp" / "blocked");
+    // The lock is there already and the folder private, as a first run leaves
+    // them; only new files (each save's next version) are refused.
+    writeText(supportDir() / "quillmoss.lock", "");
+    fs::permissions(supportDir(), fs::perms::owner_all);
+    const test::UnwritableFolder unwritable{supportDir()};
+    if (!unwritable.held()) GTEST_SKIP() << "this file system cannot refuse new files to us";
 
     const TermRun run = play("buy grass\nbuy grass\nbuy grass\n");
 
     EXPECT_EQ(run.exitCode, 1);
-    const std::string warning = "progress is not being saved: the save folder cannot be used (EISDIR)";
+    const std::string warning = "progress is not being saved: no permission to write the save folder";
     ASSERT_NE(run.out.find(warning), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(warning), run.out.rfind(warning));
-    EXPECT_EQ(run.err, "quillmoss-term: the last changes could not be saved: the save folder cannot be used (EISDIR)\n");
+    EXPECT_EQ(run.err, "quillmoss-term: the last changes could not be saved: no permission to write the save folder\n");
 }
 
 TEST_F(TermSaveFaults, SaveFolderUnwritable_FarmShownAndOnlyAChangeMakesTheExitFail)
@@ -125,6 +132,34 @@ TEST_F(TermSaveFaults, RawC1BytesInALine_NeverReachTheOutput)
         }
     }
     EXPECT_NE(run.out.find("\xEF\xBF\xBD" "2J"), std::string::npos);
+}
+
+// No HOME: the save would live under the shared temporary folder, where another
+// user made the way first and left a link to the player's file.
+TEST_F(TermSaveFaults, NoHomeAndTheSharedSaveFolderIsSomeoneElses_PlaysInMemorySaysWhyWritesNothingThere)
+{
+    const fs::path shared = test::makeSharedFolder(home());
+    const fs::path bashrc = home() / ".bashrc";
+    writeText(bashrc, "alias ll='ls -l'\n");
+    const fs::path planted = shared / "Library" / "Application Support" / "Quillmoss";
+    const auto plant = [&] {
+        std::error_code error;
+        fs::create_directories(planted, error);
+        fs::permissions(shared / "Library", fs::perms::all, error);
+        fs::create_symlink(bashrc, planted / "quillmoss-state-v11.json.tmp", error);
+        return !error;
+    };
+    ASSERT_TRUE(test::plantedByAnotherUser(plant));
+
+    const TermRun run = play("buy grass\n", {{"HOME", ""}, {"TMPDIR", shared.string()}});
+
+    EXPECT_NE(run.out.find("changes will not be kept: the save folder is not yours alone: another user made it or can "
+                           "write in it"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("bought"), std::string::npos) << run.out;
+    EXPECT_EQ(readText(bashrc), "alias ll='ls -l'\n");
+    EXPECT_FALSE(fs::exists(planted / "quillmoss-state-v11.json"));
 }
 
 } // namespace

@@ -396,6 +396,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"save_working", "progress is saved again"},
     {"save_why_no_space", "the disk is full"},
     {"save_why_no_permission", "no permission to write the save folder"},
+    {"save_why_not_ours", "the save folder is not yours alone: another user made it or can write in it"},
     {"save_why_other", "the save folder cannot be used ({code})"},
     {"line_too_long", "line too long — at most {max} bytes, nothing was run"},
 

@@ -398,6 +398,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"save_working", "postęp znów jest zapisywany"},
     {"save_why_no_space", "dysk jest pełny"},
     {"save_why_no_permission", "brak uprawnień do zapisu w folderze zapisu"},
+    {"save_why_not_ours", "folder zapisu nie jest tylko twój: założył go lub może w nim pisać inny użytkownik"},
     {"save_why_other", "nie można użyć folderu zapisu ({code})"},
     {"line_too_long", "za długa linia — najwyżej {max} bajtów, nic nie uruchomiono"},
 

@@ -25,8 +25,10 @@ public:
 // The real system calls.
 [[nodiscard]] FileOps& posixFileOps();
 
-// Where a file's next version is written before it replaces the file.
-[[nodiscard]] std::filesystem::path tempPathFor(const std::filesystem::path& target);
+// The names a file's next version is written under before it replaces the
+// file: "<target>.tmp-" and a random tag, so that no two writers, and nothing
+// planted beforehand, ever share one.
+[[nodiscard]] bool isTempFileFor(const std::filesystem::path& target, const std::filesystem::path& candidate);
 
 // How replacing a file went: true, or false with the errno of the step that failed.
 struct FileWrite {
@@ -41,6 +43,9 @@ struct FileWrite {
 // moment leaves either the old or the new file. When a step before the rename
 // fails, the target is untouched, the temporary file is removed and the answer
 // is false; a failed directory sync after the rename also answers false.
+// The temporary file is always a new one (never an existing file, never
+// through a link), and only a regular file is ever replaced: a link, a folder
+// or a device at `target` answers false (ELOOP, EISDIR, EEXIST) and stays.
 [[nodiscard]] FileWrite writeFileAtomically(const std::filesystem::path& target, std::string_view contents,
                                        FileOps& ops = posixFileOps());
 

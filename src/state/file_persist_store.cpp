@@ -2,16 +2,15 @@
 
 #include "state/game_state_json.h"
 #include "state/save_file.h"
+#include "state/save_folder.h"
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 namespace qm {
 
 namespace {
 
-constexpr const char* gameStateKey = "game-state";
 constexpr const char* metaKey = "meta";
 
 // The game a save file holds, or nothing when it holds none or an unusable one.
@@ -20,28 +19,6 @@ std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, 
     const nlohmann::ordered_json* game = gameDocumentIn(save);
     if (game == nullptr) return std::nullopt;
     return parseState(*game, now, random);
-}
-
-// Whether there is no save at all: the file is missing or holds only white space.
-bool isAbsent(const SaveFileContents& save)
-{
-    return save.reading == SaveFileContents::Reading::missing || save.reading == SaveFileContents::Reading::blank;
-}
-
-// Whether a save that yielded no game should have held one: it is not JSON,
-// not an object, or its "game-state" does not read into a field.
-bool isUnreadable(const SaveFileContents& save)
-{
-    switch (save.reading) {
-    case SaveFileContents::Reading::missing:
-    case SaveFileContents::Reading::blank:
-        return false;
-    case SaveFileContents::Reading::unreadable:
-        return true;
-    case SaveFileContents::Reading::object:
-        return save.root.contains(gameStateKey);
-    }
-    return true;
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix)
@@ -78,14 +55,14 @@ std::optional<GameState> FilePersistStore::loadGameState(std::int64_t now, Rando
         static_cast<void>(writeFileAtomically(backupFile(), save.bytes, *m_ops));
         return state;
     }
-    if (isAbsent(save)) {
+    if (saveIsAbsent(save)) {
         // A save lost after it was moved aside, or a restore that never reached
         // the disk: the copy of the last good one is still there.
         state = restoreBackup(now, random);
         if (state) m_recovery = {SaveRecovery::Kind::restoredMissing, {}};
         return state;
     }
-    if (!isUnreadable(save)) return std::nullopt;
+    if (!saveIsUnreadable(save)) return std::nullopt;
 
     const std::optional<std::string> keptAs = moveAside(now);
     if (!keptAs) {
@@ -111,19 +88,15 @@ std::optional<GameState> FilePersistStore::restoreBackup(std::int64_t now, Rando
 
 std::optional<std::string> FilePersistStore::moveAside(std::int64_t now)
 {
-    std::filesystem::path kept;
-    std::error_code error;
-    for (std::int64_t stamp = now;; ++stamp) {
-        kept = withSuffix(m_file, ".unreadable-" + std::to_string(stamp));
-        if (!std::filesystem::exists(kept, error) && !error) break;
-        if (error) {
-            errno = error.value();
-            return std::nullopt;
-        }
+    int error = 0;
+    const std::optional<std::filesystem::path> kept = stampedNameBeside(m_file, ".unreadable-", now, error);
+    if (!kept) {
+        errno = error;
+        return std::nullopt;
     }
-    if (m_ops->rename(m_file.c_str(), kept.c_str()) != 0) return std::nullopt;
+    if (m_ops->rename(m_file.c_str(), kept->c_str()) != 0) return std::nullopt;
     static_cast<void>(syncDirectory(m_file.parent_path(), *m_ops));
-    return kept.filename().string();
+    return kept->filename().string();
 }
 
 std::optional<nlohmann::ordered_json> FilePersistStore::readRootForWrite(int& error)
@@ -142,9 +115,7 @@ std::optional<nlohmann::ordered_json> FilePersistStore::readRootForWrite(int& er
 
 FileWrite FilePersistStore::writeRoot(const nlohmann::ordered_json& root)
 {
-    std::error_code error;
-    std::filesystem::create_directories(m_file.parent_path(), error);
-    if (error) return FileWrite::failed(error.value());
+    if (const SaveFolder folder = makeSaveFolder(m_file.parent_path()); !folder) return FileWrite::failed(folder.error);
     const std::string text = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return writeFileAtomically(m_file, text, *m_ops);
 }

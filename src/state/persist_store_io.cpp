@@ -3,10 +3,13 @@
 #include "state/file_persist_store.h"
 #include "state/memory_persist_store.h"
 #include "state/save_file.h"
+#include "state/save_folder.h"
 #include "state/save_lock.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -49,19 +52,46 @@ OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
             StoreOpening::memoryFallback, problem};
 }
 
+// A folder that is not ours alone may hold anything another user put there:
+// nothing is read from it, and the game starts afresh in memory.
+OpenedStore strangersFolderStore()
+{
+    const SaveProblem problem{SaveProblem::Kind::notOurs, EPERM};
+    return {std::make_unique<MemoryPersistStore>(std::nullopt, nlohmann::ordered_json::object(), problem),
+            StoreOpening::memoryFallback, problem};
+}
+
+// Next versions of the save's files that a killed run never renamed into
+// place. Only the holder of the lock writes them, so none is being written now.
+void removeLeftoverTemps(const std::filesystem::path& dir)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry{dir, error}; !error && entry != std::filesystem::directory_iterator{};
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t tag = name.rfind(".tmp-");
+        std::error_code ignored;
+        if (!name.starts_with(kSaveFileName) || tag == std::string::npos ||
+            entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) {
+            continue;
+        }
+        if (isTempFileFor(dir / name.substr(0, tag), entry->path())) std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
 } // namespace
 
 OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
 {
     const std::filesystem::path dir = supportDir();
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (!error && !std::filesystem::is_directory(dir, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
-    if (error) return unkeptStore(dir, error.value());
+    const SaveFolder folder = makeSaveFolder(dir);
+    if (folder.state == SaveFolderState::notOurs) return strangersFolderStore();
+    if (!folder) return unkeptStore(dir, folder.error);
 
     SaveLockAttempt attempt = SaveLock::tryAcquire(dir / kLockFileName, ops);
     switch (attempt.outcome) {
     case SaveLockOutcome::acquired:
+        removeLeftoverTemps(dir);
         return {std::make_unique<FilePersistStore>(dir / kSaveFileName, clock, std::move(attempt.lock), ops),
                 StoreOpening::file};
     case SaveLockOutcome::heldElsewhere:

@@ -45,6 +45,41 @@ SaveFileContents readSaveFile(const std::filesystem::path& path)
     return contents;
 }
 
+std::optional<std::filesystem::path> stampedNameBeside(const std::filesystem::path& file, std::string_view tag,
+                                                      std::int64_t now, int& error)
+{
+    for (std::int64_t stamp = now;; ++stamp) {
+        std::filesystem::path name = file;
+        name += std::string{tag} + std::to_string(stamp);
+        std::error_code probe;
+        const bool taken = std::filesystem::exists(std::filesystem::symlink_status(name, probe));
+        if (probe && probe != std::errc::no_such_file_or_directory) {
+            error = probe.value();
+            return std::nullopt;
+        }
+        if (!taken) return name;
+    }
+}
+
+bool saveIsAbsent(const SaveFileContents& save)
+{
+    return save.reading == SaveFileContents::Reading::missing || save.reading == SaveFileContents::Reading::blank;
+}
+
+bool saveIsUnreadable(const SaveFileContents& save)
+{
+    switch (save.reading) {
+    case SaveFileContents::Reading::missing:
+    case SaveFileContents::Reading::blank:
+        return false;
+    case SaveFileContents::Reading::unreadable:
+        return true;
+    case SaveFileContents::Reading::object:
+        return save.root.contains("game-state");
+    }
+    return true;
+}
+
 const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save)
 {
     if (save.reading != SaveFileContents::Reading::object) return nullptr;

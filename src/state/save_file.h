@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +28,19 @@ struct SaveFileContents {
 };
 
 [[nodiscard]] SaveFileContents readSaveFile(const std::filesystem::path& path);
+
+// "<file><tag><ms>" beside `file`: the first free name at or after `now`.
+// Nothing, with `error` set, when the folder cannot be looked at.
+[[nodiscard]] std::optional<std::filesystem::path> stampedNameBeside(const std::filesystem::path& file,
+                                                                     std::string_view tag, std::int64_t now,
+                                                                     int& error);
+
+// No save at all: the file is missing or holds only white space.
+[[nodiscard]] bool saveIsAbsent(const SaveFileContents& save);
+
+// Of a save that gave no game: whether it should have held one. It is not
+// JSON, not an object, or it has a "game-state" (which did not read into a field).
+[[nodiscard]] bool saveIsUnreadable(const SaveFileContents& save);
 
 // The game-state document a save holds, or null when it holds none.
 [[nodiscard]] const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save);

@@ -29,6 +29,8 @@ std::string saveProblemText(const SaveProblem& problem)
         return L10n::m()("save_why_no_space");
     case SaveProblem::Kind::noPermission:
         return L10n::m()("save_why_no_permission");
+    case SaveProblem::Kind::notOurs:
+        return L10n::m()("save_why_not_ours");
     case SaveProblem::Kind::other:
         break;
     }

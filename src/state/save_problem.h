@@ -10,6 +10,8 @@ struct SaveProblem {
     enum class Kind {
         noSpace,
         noPermission,
+        // The folder is another user's, or open to others.
+        notOurs,
         // Anything else; `error` names it.
         other,
     };

@@ -1,14 +1,18 @@
 #include "state/save_transfer.h"
 
 #include "l10n/l10n.h"
+#include "l10n/utf8.h"
 #include "state/game_state_reader.h"
 #include "state/json_reading.h"
 #include "state/persist_store_io.h"
 #include "state/save_file.h"
+#include "state/save_folder.h"
 #include "state/save_lock.h"
 #include "state/save_problem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -31,10 +35,39 @@ SaveTransfer refused(std::string line)
     return {false, std::move(line)};
 }
 
+// A file name as it may be printed: a name can hold any byte but "/", and
+// terminal controls (ESC, BEL, C1) or broken UTF-8 are shown as "\xNN"
+// instead of reaching the player's terminal.
+std::string printable(const std::filesystem::path& file)
+{
+    const std::string name = file.string();
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = utf8SequenceLength(name, at);
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(name[at + 1]) < 0xA0;
+        const bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
+        if (length == 0 || c1 || control || lead == '\\') {
+            const std::size_t escaped = std::max<std::size_t>(length, 1);
+            for (std::size_t i = 0; i < escaped; ++i) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(name[at + i]));
+                shown += hex;
+            }
+            at += escaped;
+            continue;
+        }
+        shown.append(name, at, length);
+        at += length;
+    }
+    return shown;
+}
+
 SaveTransfer readRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", file.string()}};
+    const MsgArgs args{{"file", printable(file)}};
     switch (error) {
     case ENOENT:
         return refused(m("transfer_missing", args));
@@ -44,28 +77,35 @@ SaveTransfer readRefusal(const std::filesystem::path& file, int error)
     case EISDIR:
         return refused(m("transfer_not_file", args));
     default:
-        return refused(m("transfer_read_failed", {{"file", file.string()}, {"code", errorName(error)}}));
+        return refused(m("transfer_read_failed", {{"file", printable(file)}, {"code", errorName(error)}}));
     }
 }
 
 SaveTransfer writeRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", file.string()}};
+    const MsgArgs args{{"file", printable(file)}};
     switch (saveProblemOf(error).kind) {
     case SaveProblem::Kind::noSpace:
         return refused(m("transfer_disk_full", args));
     case SaveProblem::Kind::noPermission:
         return refused(m("transfer_write_denied", args));
+    case SaveProblem::Kind::notOurs:
+        return refused(saveProblemText({SaveProblem::Kind::notOurs, error}));
     case SaveProblem::Kind::other:
         break;
     }
-    return refused(m("transfer_write_failed", {{"file", file.string()}, {"code", errorName(error)}}));
+    return refused(m("transfer_write_failed", {{"file", printable(file)}, {"code", errorName(error)}}));
 }
 
 std::string importLimitText()
 {
     return std::to_string(kLargestImportBytes / (1024 * 1024)) + " MiB";
+}
+
+SaveTransfer tooLarge(const std::filesystem::path& file)
+{
+    return refused(L10n::m()("transfer_too_large", {{"file", printable(file)}, {"limit", importLimitText()}}));
 }
 
 struct SourceBytes {
@@ -84,9 +124,9 @@ SourceBytes readSource(const std::filesystem::path& file)
     if (::fstat(fd, &info) != 0) {
         source.refusal = readRefusal(file, errno);
     } else if (!S_ISREG(info.st_mode)) {
-        source.refusal = refused(L10n::m()("transfer_not_file", {{"file", file.string()}}));
+        source.refusal = refused(L10n::m()("transfer_not_file", {{"file", printable(file)}}));
     } else if (static_cast<std::uintmax_t>(info.st_size) > kLargestImportBytes) {
-        source.refusal = refused(L10n::m()("transfer_too_large", {{"file", file.string()}, {"limit", importLimitText()}}));
+        source.refusal = tooLarge(file);
     } else {
         char buffer[64 * 1024];
         for (;;) {
@@ -100,8 +140,7 @@ SourceBytes readSource(const std::filesystem::path& file)
             source.bytes.append(buffer, static_cast<std::size_t>(got));
             // A file that grew while being read is refused like a large one.
             if (source.bytes.size() > kLargestImportBytes) {
-                source.refusal =
-                    refused(L10n::m()("transfer_too_large", {{"file", file.string()}, {"limit", importLimitText()}}));
+                source.refusal = tooLarge(file);
                 break;
             }
         }
@@ -115,7 +154,7 @@ std::optional<SaveTransfer> gameRefusal(const std::filesystem::path& file, const
                                         std::int64_t now)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", file.string()}};
+    const MsgArgs args{{"file", printable(file)}};
     const std::optional<nlohmann::ordered_json> root = parseJsonWithinDepth(bytes);
     if (!root || !root->is_object()) return refused(m("transfer_not_json", args));
     const auto game = root->find("game-state");
@@ -125,20 +164,35 @@ std::optional<SaveTransfer> gameRefusal(const std::filesystem::path& file, const
     return std::nullopt;
 }
 
-// "<save>.before-import-<ms>": a free name at or after `now`.
-std::optional<std::filesystem::path> keptName(const std::filesystem::path& save, std::int64_t now, int& error)
+// What the next start would have played, which the import keeps aside: the
+// save when it holds a game; else the last good copy, which that start would
+// bring back; else whatever the save holds, when it holds anything.
+struct PlayedBefore {
+    std::string bytes{};
+    // The save itself is not what is kept, yet holds something: a start would
+    // have moved it aside, and so does the import.
+    bool saveAside{false};
+};
+
+std::optional<PlayedBefore> playedBefore(const std::filesystem::path& save, std::int64_t now)
 {
-    for (std::int64_t stamp = now;; ++stamp) {
-        std::filesystem::path kept = save;
-        kept += ".before-import-" + std::to_string(stamp);
-        std::error_code probe;
-        const bool taken = std::filesystem::exists(std::filesystem::symlink_status(kept, probe));
-        if (probe && probe != std::errc::no_such_file_or_directory) {
-            error = probe.value();
-            return std::nullopt;
+    SaveFileContents current = readSaveFile(save);
+    SystemRandom random;
+    const auto holdsGame = [&](const SaveFileContents& file) {
+        const nlohmann::ordered_json* game = gameDocumentIn(file);
+        return game != nullptr && parseState(*game, now, random).has_value();
+    };
+    if (holdsGame(current)) return PlayedBefore{std::move(current.bytes)};
+    const bool unreadable = saveIsUnreadable(current);
+    if (unreadable || saveIsAbsent(current)) {
+        std::filesystem::path backup = save;
+        backup += ".bak";
+        if (SaveFileContents copy = readSaveFile(backup); holdsGame(copy)) {
+            return PlayedBefore{std::move(copy.bytes), unreadable};
         }
-        if (!taken) return kept;
     }
+    if (saveIsAbsent(current)) return std::nullopt;
+    return PlayedBefore{std::move(current.bytes)};
 }
 
 } // namespace
@@ -159,16 +213,18 @@ SaveTransfer exportSave(const std::filesystem::path& dir, const std::filesystem:
     }
     if (gameDocumentIn(save) == nullptr) return refused(m("transfer_no_save"));
 
+    // Looked at without following a link: only a file of the player's is
+    // ever replaced, never what a link or a device stands for.
     std::error_code probe;
-    const std::filesystem::file_status there = std::filesystem::status(target, probe);
-    if (std::filesystem::is_directory(there)) return refused(m("transfer_not_file", {{"file", target.string()}}));
-    if (std::filesystem::exists(there) && !replace) {
-        return refused(m("transfer_exists", {{"file", target.string()}}));
+    const std::filesystem::file_status there = std::filesystem::symlink_status(target, probe);
+    if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
+        return refused(m("transfer_not_file", {{"file", printable(target)}}));
     }
+    if (std::filesystem::exists(there) && !replace) return refused(m("transfer_exists", {{"file", printable(target)}}));
     if (const FileWrite written = writeFileAtomically(target, save.bytes, ops); !written) {
         return writeRefusal(target, written.error);
     }
-    return done(m("transfer_exported", {{"file", target.string()}}));
+    return done(m("transfer_exported", {{"file", printable(target)}}));
 }
 
 SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem::path& source, const Clock& clock,
@@ -180,9 +236,9 @@ SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem:
     if (imported.refusal) return *imported.refusal;
     if (std::optional<SaveTransfer> refusal = gameRefusal(source, imported.bytes, now)) return *refusal;
 
-    std::error_code made;
-    std::filesystem::create_directories(dir, made);
-    if (made) return writeRefusal(dir, made.value());
+    if (const SaveFolder folder = makeSaveFolder(dir); !folder) {
+        return writeRefusal(dir, folder.state == SaveFolderState::notOurs ? EPERM : folder.error);
+    }
     // Held to the end, so that no game starts on the save halfway through.
     const SaveLockAttempt lock = SaveLock::tryAcquire(dir / kLockFileName, ops);
     if (lock.outcome == SaveLockOutcome::heldElsewhere) return refused(m("boot_save_locked"));
@@ -190,23 +246,24 @@ SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem:
 
     const std::filesystem::path save = dir / kSaveFileName;
     std::optional<std::filesystem::path> kept;
-    std::error_code probe;
-    if (std::filesystem::exists(std::filesystem::symlink_status(save, probe))) {
-        // A save that cannot be copied aside is not replaced.
-        const SourceBytes current = readSource(save);
-        if (current.refusal) return *current.refusal;
+    if (const std::optional<PlayedBefore> before = playedBefore(save, now)) {
         int error = 0;
-        kept = keptName(save, now, error);
+        kept = stampedNameBeside(save, ".before-import-", now, error);
         if (!kept) return writeRefusal(save.parent_path(), error);
-        if (const FileWrite written = writeFileAtomically(*kept, current.bytes, ops); !written) {
+        if (const FileWrite written = writeFileAtomically(*kept, before->bytes, ops); !written) {
             return writeRefusal(*kept, written.error);
+        }
+        if (before->saveAside) {
+            const std::optional<std::filesystem::path> aside = stampedNameBeside(save, ".unreadable-", now, error);
+            if (!aside) return writeRefusal(save.parent_path(), error);
+            if (ops.rename(save.c_str(), aside->c_str()) != 0) return writeRefusal(save, errno);
         }
     }
     if (const FileWrite written = writeFileAtomically(save, imported.bytes, ops); !written) {
         return writeRefusal(save, written.error);
     }
-    if (!kept) return done(m("transfer_imported_fresh", {{"file", source.string()}}));
-    return done(m("transfer_imported", {{"file", source.string()}, {"kept", kept->filename().string()}}));
+    if (!kept) return done(m("transfer_imported_fresh", {{"file", printable(source)}}));
+    return done(m("transfer_imported", {{"file", printable(source)}, {"kept", printable(kept->filename())}}));
 }
 
 } // namespace qm

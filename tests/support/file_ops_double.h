@@ -90,7 +90,7 @@ public:
     {
         if (fails(FileStep::rename)) return refuse();
         const int renamed = posixFileOps().rename(from, to);
-        if (renamed == 0 && std::string{from}.ends_with(".tmp")) m_replaced.push_back(m_lastClosedText);
+        if (renamed == 0 && std::string{from}.find(".tmp-") != std::string::npos) m_replaced.push_back(m_lastClosedText);
         return renamed;
     }
 

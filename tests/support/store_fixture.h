@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "l10n/l10n.h"
 #include "model/game_state.h"
 #include "platform/random.h"
+#include "state/atomic_file.h"
 #include "support/seeded_random.h"
 
 namespace qm::test {
@@ -37,6 +39,17 @@ inline void writeText(const std::filesystem::path& path, const std::string& text
 {
     std::ofstream out{path, std::ios::binary | std::ios::trunc};
     out << text;
+}
+
+// Temporary files of `target` still lying beside it.
+inline std::vector<std::filesystem::path> tempFilesLeftFor(const std::filesystem::path& target)
+{
+    std::vector<std::filesystem::path> left;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator{target.parent_path(), error}) {
+        if (isTempFileFor(target, entry.path())) left.push_back(entry.path());
+    }
+    return left;
 }
 
 // Every test gets a HOME of its own in a fresh temporary directory, English
