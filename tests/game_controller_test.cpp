@@ -148,6 +148,18 @@ TEST_F(GameControllerTest, RunCommand_EchoesTrimmedLineAndNotifies)
     EXPECT_EQ(m_notified, 1);
 }
 
+TEST_F(GameControllerTest, LogHostLine_AddsASystemLineAndNotifies)
+{
+    GameController& controller = bootNewGame();
+    const std::size_t before = logLines().size();
+
+    controller.logHostLine("second starts and --toggle will not reach this window");
+
+    ASSERT_EQ(logLines().size(), before + 1);
+    EXPECT_EQ(logLines().back(), (LogLine{"second starts and --toggle will not reach this window", "system"}));
+    EXPECT_EQ(m_notified, 1);
+}
+
 TEST_F(GameControllerTest, History_RepeatedLineKeptOnceOnlyWhenConsecutive)
 {
     GameController& controller = bootNewGame();

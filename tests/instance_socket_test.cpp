@@ -1,57 +1,42 @@
-// The channel between a second start and the game already running: real
-// sockets in a temporary folder, a known word taken and answered, anything
-// else dropped, a socket left by a killed game replaced, and nobody but the
-// same user let in.
-#include "runner/instance_socket.h"
+// The channel between a second start and the game already running: where its
+// socket lies, a known word taken and answered, anything else dropped, a
+// socket left by a killed game replaced, nothing else at the socket's place
+// ever removed, nobody but the same user let in, and an ask that gives up on a
+// game that does not answer.
+#include "support/instance_socket_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
+#include <array>
 #include <fstream>
 #include <future>
-#include <string>
 #include <thread>
+#include <vector>
 
 namespace qm {
 namespace {
 
-class InstanceSocketTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("qm-instance-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
-        std::filesystem::create_directories(m_dir);
-        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
-        m_path = (m_dir / "game.sock").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+using test::InstanceSocketTest;
 
-    // Bytes sent by a caller that does not speak the game's words.
-    static void sendRaw(const std::string& path, const std::string& bytes)
-    {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        if (!bytes.empty()) (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        ::shutdown(fd, SHUT_WR);
-        ::close(fd);
-    }
+std::string uidFolder(const std::filesystem::path& tempDir)
+{
+    return (tempDir / ("quillmoss-" + std::to_string(::getuid()))).string();
+}
 
-    std::filesystem::path m_dir;
-    std::string m_path;
-    static inline int s_count = 0;
-};
+// Takes the next request that reaches `listener`, answering it.
+std::optional<InstanceRequest> takeAndAnswer(InstanceListener& listener, const std::future<Asked>& asked)
+{
+    std::optional<InstanceRequest> request;
+    InstanceSocketTest::serveUntil(listener, [&] {
+        if (!request) {
+            request = listener.takeRequest();
+            if (request) listener.answer();
+        }
+        return asked.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    });
+    return request;
+}
 
 TEST(InstanceRequestWords, OnlyTheTwoWordsOnALineOfTheirOwnAreRequests)
 {
@@ -62,110 +47,247 @@ TEST(InstanceRequestWords, OnlyTheTwoWordsOnALineOfTheirOwnAreRequests)
     }
 }
 
-TEST_F(InstanceSocketTest, SocketPath_InAPrivateRuntimeFolder_NamedAfterTheSaveFolder)
+TEST_F(InstanceSocketTest, SocketPlace_InAPrivateRuntimeFolder_NamedAfterTheSaveFolder)
 {
-    const auto path = instanceSocketPath(m_dir.c_str(), "/home/a/Library/Application Support/Quillmoss");
-    ASSERT_TRUE(path);
-    EXPECT_EQ(std::filesystem::path{*path}.parent_path(), m_dir);
-    EXPECT_EQ(instanceSocketPath(m_dir.c_str(), "/home/a/Library/Application Support/Quillmoss"), path);
-    EXPECT_NE(instanceSocketPath(m_dir.c_str(), "/home/b/Library/Application Support/Quillmoss"), path);
+    const std::filesystem::path temp = m_dir / "tmp";
+    std::filesystem::create_directory(temp);
+    const SocketPlace place = instanceSocketPlace(m_dir.c_str(), temp, "/home/a/Library/Application Support/Quillmoss");
+    ASSERT_FALSE(place.block);
+    EXPECT_EQ(std::filesystem::path{place.path}.parent_path(), m_dir);
+    EXPECT_EQ(instanceSocketPlace(m_dir.c_str(), temp, "/home/a/Library/Application Support/Quillmoss").path,
+              place.path);
+    EXPECT_NE(instanceSocketPlace(m_dir.c_str(), temp, "/home/b/Library/Application Support/Quillmoss").path,
+              place.path);
 
-    // A runtime folder others may enter is not used; the private fallback is.
+    // A runtime folder others may enter is not used; a private one of our own under the temporary folder is.
     std::filesystem::permissions(m_dir, std::filesystem::perms::all);
-    const auto fallback = instanceSocketPath(m_dir.c_str(), "/home/a");
-    ASSERT_TRUE(fallback);
-    EXPECT_NE(std::filesystem::path{*fallback}.parent_path(), m_dir);
+    const SocketPlace fallback = instanceSocketPlace(m_dir.c_str(), temp, "/home/a");
+    ASSERT_FALSE(fallback.block);
+    EXPECT_EQ(std::filesystem::path{fallback.path}.parent_path(), uidFolder(temp));
     struct stat info {};
-    ASSERT_EQ(::stat(std::filesystem::path{*fallback}.parent_path().c_str(), &info), 0);
+    ASSERT_EQ(::lstat(uidFolder(temp).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700U);
-    EXPECT_EQ(instanceSocketPath(nullptr, "/home/a"), fallback);
-    EXPECT_EQ(instanceSocketPath("relative/dir", "/home/a"), fallback);
+    EXPECT_EQ(instanceSocketPlace(nullptr, temp, "/home/a").path, fallback.path);
+    EXPECT_EQ(instanceSocketPlace("relative/dir", temp, "/home/a").path, fallback.path);
+}
+
+TEST_F(InstanceSocketTest, SocketFolderNotOursAlone_IsLeftAsItIs_AndBlocksThePlace)
+{
+    const std::filesystem::path temp = m_dir / "tmp";
+    const std::string folder = uidFolder(temp);
+    struct Planted {
+        const char* what;
+        std::function<void()> plant;
+        bool needsRoot;
+    };
+    const std::vector<Planted> cases{
+        {"a folder open to others", [&] { ::mkdir(folder.c_str(), 0755); }, false},
+        {"a link to a private folder",
+         [&] {
+             std::filesystem::create_directory(m_dir / "elsewhere");
+             std::filesystem::permissions(m_dir / "elsewhere", std::filesystem::perms::owner_all);
+             std::filesystem::create_directory_symlink(m_dir / "elsewhere", folder);
+         },
+         false},
+        {"another user's private folder",
+         [&] {
+             ::mkdir(folder.c_str(), 0700);
+             ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        if (planted.needsRoot && ::getuid() != 0) continue;
+        std::filesystem::remove_all(temp);
+        std::filesystem::create_directory(temp);
+        planted.plant();
+        struct stat before {};
+        ASSERT_EQ(::lstat(folder.c_str(), &before), 0);
+
+        const SocketPlace place = instanceSocketPlace(nullptr, temp, "/home/a");
+        const SocketBlock block{SocketBlock::Kind::folderNotOurs, folder, 0};
+        EXPECT_EQ(place.block, block);
+        EXPECT_TRUE(place.path.empty());
+        EXPECT_EQ(askRunningInstance(place, InstanceRequest::show, patientDeadline()).block, block);
+        EXPECT_EQ(InstanceListener::listen(place).block, block);
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(folder.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
 }
 
 TEST_F(InstanceSocketTest, ARequestIsTakenAndAnswered_TheSocketOnlyItsUsersToReach)
 {
-    std::optional<InstanceListener> listener = InstanceListener::listen(m_path);
-    ASSERT_TRUE(listener);
+    Listening listening = InstanceListener::listen(m_place);
+    ASSERT_TRUE(listening.listener);
     struct stat info {};
-    ASSERT_EQ(::stat(m_path.c_str(), &info), 0);
+    ASSERT_EQ(::stat(m_place.path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
 
     for (const InstanceRequest sent : {InstanceRequest::show, InstanceRequest::toggle}) {
-        std::future<bool> asked = std::async(std::launch::async, [this, sent] { return askRunningInstance(m_path, sent); });
-        pollfd ready{listener->fd(), POLLIN, 0};
-        ASSERT_EQ(::poll(&ready, 1, 5000), 1);
-        EXPECT_EQ(listener->takeRequest(), sent);
-        listener->answer();
-        EXPECT_TRUE(asked.get());
+        std::future<Asked> asked = std::async(std::launch::async, [this, sent] {
+            return askRunningInstance(m_place, sent, patientDeadline());
+        });
+        EXPECT_EQ(takeAndAnswer(*listening.listener, asked), sent);
+        EXPECT_EQ(asked.get().answer, Asked::Answer::taken);
     }
 }
 
 TEST_F(InstanceSocketTest, AnythingElse_IsDroppedUnanswered_WithoutHanging)
 {
-    std::optional<InstanceListener> listener = InstanceListener::listen(m_path);
-    ASSERT_TRUE(listener);
+    Listening listening = InstanceListener::listen(m_place);
+    ASSERT_TRUE(listening.listener);
     for (const std::string& bytes : {std::string{"hide\n"}, std::string{}, std::string(1 << 20, 's'),
-                                     std::string{"show"} /* no end of line */}) {
-        std::thread caller{[this, bytes] { sendRaw(m_path, bytes); }};
-        pollfd ready{listener->fd(), POLLIN, 0};
-        ASSERT_EQ(::poll(&ready, 1, 5000), 1);
-        EXPECT_EQ(listener->takeRequest(), std::nullopt) << bytes.size();
-        caller.join();
+                                     std::string{"show"} /* no end of line */, std::string{"show\nshow\n"}}) {
+        // The caller says its piece, then hears what the game answers until it hangs up.
+        std::future<std::string> heard = std::async(std::launch::async, [this, bytes] {
+            const OwnedFd caller = connectRaw(m_place.path);
+            if (!bytes.empty()) (void)::send(caller.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            ::shutdown(caller.get(), SHUT_WR);
+            std::string answer;
+            std::array<char, 16> chunk{};
+            for (ssize_t got = 0; (got = ::recv(caller.get(), chunk.data(), chunk.size(), 0)) > 0;) {
+                answer.append(chunk.data(), static_cast<std::size_t>(got));
+            }
+            return answer;
+        });
+        std::optional<InstanceRequest> taken;
+        serveUntil(*listening.listener, [&] {
+            taken = taken ? taken : listening.listener->takeRequest();
+            return heard.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        });
+        ASSERT_EQ(heard.wait_for(std::chrono::seconds{0}), std::future_status::ready) << bytes.size();
+        EXPECT_EQ(heard.get(), "") << bytes.size();
+        EXPECT_EQ(taken, std::nullopt) << bytes.size();
     }
-    // Nobody waiting: nothing to take, and no wait.
-    EXPECT_EQ(listener->takeRequest(), std::nullopt);
 }
 
-TEST_F(InstanceSocketTest, NoGameListening_TheAskIsRefusedAtOnce)
+TEST_F(InstanceSocketTest, NoGameListening_OrASocketLeftByAGoneGame_TheAskFindsNone)
 {
-    EXPECT_FALSE(askRunningInstance(m_path, InstanceRequest::show));
-    std::ofstream{m_path} << "not a socket";
-    EXPECT_FALSE(askRunningInstance(m_path, InstanceRequest::show));
-    // And a plain file in the way is not removed to listen.
-    EXPECT_FALSE(InstanceListener::listen(m_path));
-    EXPECT_TRUE(std::filesystem::is_regular_file(m_path));
+    EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::show, patientDeadline()).answer, Asked::Answer::noGame);
+    static_cast<void>(bindRaw(m_place.path));
+    ASSERT_TRUE(std::filesystem::is_socket(m_place.path));
+    EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::show, patientDeadline()).answer, Asked::Answer::noGame);
+}
+
+TEST_F(InstanceSocketTest, AGameThatTakesNobodyIn_IsNotAnswering_ByTheDeadline_EveryTime)
+{
+    std::future<std::vector<Asked::Answer>> answers;
+    // A game stopped with its queue full: a listener that never accepts.
+    const OwnedFd stopped = bindRaw(m_place.path);
+    ASSERT_EQ(::listen(stopped.get(), 0), 0);
+
+    answers = std::async(std::launch::async, [this] {
+        std::vector<Asked::Answer> got;
+        for (int start = 0; start < 10; ++start) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds{100};
+            got.push_back(askRunningInstance(m_place, InstanceRequest::toggle, deadline).answer);
+        }
+        return got;
+    });
+    // A hang fails here; closing the listener at the end then frees the stuck ask.
+    ASSERT_EQ(answers.wait_for(kPatience), std::future_status::ready);
+    EXPECT_EQ(answers.get(), std::vector<Asked::Answer>(10, Asked::Answer::notAnswering));
+}
+
+TEST_F(InstanceSocketTest, SomethingElseAtTheSocketsPlace_IsLeftAlone_AndBlocksIt)
+{
+    // Another game's live socket, reached through a link: neither followed nor removed.
+    const SocketPlace elsewhere{(m_dir / "other.sock").string(), std::nullopt};
+    Listening other = InstanceListener::listen(elsewhere);
+    ASSERT_TRUE(other.listener);
+
+    struct Planted {
+        const char* what;
+        std::function<void()> plant;
+        std::function<bool()> intact;
+    };
+    const std::filesystem::path path{m_place.path};
+    const auto fileHolds = [path] {
+        std::string text;
+        std::getline(std::ifstream{path}, text);
+        return text;
+    };
+    const std::vector<Planted> cases{
+        {"a file", [&] { std::ofstream{path} << "not a socket"; },
+         [&] { return std::filesystem::is_regular_file(path) && fileHolds() == "not a socket"; }},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directory(path);
+             std::ofstream{path / "kept"} << "kept";
+         },
+         [&] { return std::filesystem::is_regular_file(path / "kept"); }},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(m_dir / "nowhere", path); },
+         [&] { return std::filesystem::read_symlink(path) == m_dir / "nowhere"; }},
+        {"a link to a live socket", [&] { std::filesystem::create_symlink(elsewhere.path, path); },
+         [&] { return std::filesystem::read_symlink(path) == elsewhere.path; }},
+    };
+    const SocketBlock block{SocketBlock::Kind::pathTaken, m_place.path, 0};
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.what);
+        std::filesystem::remove_all(path);
+        planted.plant();
+        EXPECT_EQ(InstanceListener::listen(m_place).block, block);
+        const Asked asked = askRunningInstance(m_place, InstanceRequest::show, patientDeadline());
+        EXPECT_EQ(asked.answer, Asked::Answer::blocked);
+        EXPECT_EQ(asked.block, block);
+        EXPECT_TRUE(planted.intact());
+    }
+    // The game behind the link heard nothing.
+    other.listener->serve();
+    EXPECT_EQ(other.listener->takeRequest(), std::nullopt);
 }
 
 TEST_F(InstanceSocketTest, ASocketLeftByAKilledGame_IsReplaced_ALiveOneIsNot)
 {
     // A game killed before it could clean up leaves its socket behind.
-    {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, m_path.c_str(), sizeof(address.sun_path) - 1);
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        ::close(fd);
-    }
-    ASSERT_TRUE(std::filesystem::is_socket(m_path));
-    std::optional<InstanceListener> first = InstanceListener::listen(m_path);
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(InstanceListener::listen(m_path));
+    static_cast<void>(bindRaw(m_place.path));
+    ASSERT_TRUE(std::filesystem::is_socket(m_place.path));
+    Listening first = InstanceListener::listen(m_place);
+    ASSERT_TRUE(first.listener);
+    EXPECT_EQ(InstanceListener::listen(m_place).block, (SocketBlock{SocketBlock::Kind::pathTaken, m_place.path, 0}));
+    EXPECT_TRUE(std::filesystem::is_socket(m_place.path));
 
     // Gone, it takes its socket with it.
-    first.reset();
-    EXPECT_FALSE(std::filesystem::exists(m_path));
+    first.listener.reset();
+    EXPECT_FALSE(std::filesystem::exists(m_place.path));
 }
 
 TEST_F(InstanceSocketTest, AnotherUser_CannotGetARequestThrough)
 {
     if (::getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    std::optional<InstanceListener> listener = InstanceListener::listen(m_path);
-    ASSERT_TRUE(listener);
-    // The folder lets the other user reach the socket's name; the socket's own mode keeps them out.
+    Listening listening = InstanceListener::listen(m_place);
+    ASSERT_TRUE(listening.listener);
+    // The folder lets the other user reach the socket's name. The socket's own
+    // mode keeps them out; opened to all, the caller's user check still does.
     std::filesystem::permissions(m_dir, std::filesystem::perms::all);
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setuid(65534) != 0) ::_exit(2);
-        ::_exit(askRunningInstance(m_path, InstanceRequest::show, 500) ? 1 : 0);
+    for (const auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                            std::filesystem::perms::all}) {
+        std::filesystem::permissions(m_place.path, mode);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setuid(65534) != 0) ::_exit(2);
+            const OwnedFd caller = connectRaw(m_place.path);
+            if (!caller.valid()) ::_exit(0);
+            (void)::send(caller.get(), "show\n", 5, MSG_NOSIGNAL);
+            char answer[3]{};
+            ::_exit(::recv(caller.get(), answer, sizeof answer, 0) > 0 ? 1 : 0);
+        }
+        int status = 0;
+        std::optional<InstanceRequest> taken;
+        serveUntil(*listening.listener, [&] {
+            taken = taken ? taken : listening.listener->takeRequest();
+            return ::waitpid(child, &status, WNOHANG) == child;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's request was answered";
+        EXPECT_EQ(taken, std::nullopt);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's request went through";
-    EXPECT_EQ(listener->takeRequest(), std::nullopt);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ui_dispatcher.h"
 #include "app/world_clock_timer.h"
+#include "l10n/l10n.h"
 #include "platform/clock.h"
 #include "state/game_controller.h"
 #include "ui/game_session.h"
@@ -51,6 +52,16 @@ RunningGame::~RunningGame() = default;
 QObject* RunningGame::session() const
 {
     return m_parts->session.get();
+}
+
+const GameMessages& RunningGame::messages() const
+{
+    return L10n::m();
+}
+
+void RunningGame::logSystemLine(std::string line)
+{
+    m_parts->controller->logHostLine(std::move(line));
 }
 
 AppLaunch launchQuillmoss(AppHost host)

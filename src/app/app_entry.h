@@ -12,6 +12,8 @@ class QObject;
 
 namespace qm {
 
+class GameMessages;
+
 // What the program hosting the game lends it: the window to draw in and its
 // end of the channels ("quillmoss/window").
 struct AppHost {
@@ -34,6 +36,10 @@ public:
 
     // The object the game's QML is given as `session`.
     [[nodiscard]] QObject* session() const;
+    // The catalog of the language the game speaks now.
+    [[nodiscard]] const GameMessages& messages() const;
+    // The window program's own news, shown in the game's log as a system line.
+    void logSystemLine(std::string line);
 
 private:
     std::unique_ptr<Parts> m_parts;

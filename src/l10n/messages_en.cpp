@@ -447,6 +447,12 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "\n"
      "The game is saved in\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+    {"window_not_answering", "the Quillmoss running on this save does not answer — it may be stopped or hung"},
+    {"window_alone", "second starts and --toggle will not reach this window — {why}"},
+    {"window_unreachable", "its window cannot be reached — {why}"},
+    {"window_why_folder", "the socket folder is not this user's alone: {folder}"},
+    {"window_why_taken", "something else is at the socket's path: {path}"},
+    {"window_why_failed", "no socket could be made ({code}): {path}"},
 
     // Coming back, and copying the save in and out
     {"away_line", "⏳ back after {dur} · {waiting}"},

@@ -449,6 +449,12 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "\n"
      "Gra jest zapisywana w\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+    {"window_not_answering", "kopia Quillmoss działająca na tym zapisie nie odpowiada — może jest wstrzymana albo zawieszona"},
+    {"window_alone", "kolejne uruchomienia i --toggle nie dotrą do tego okna — {why}"},
+    {"window_unreachable", "do jej okna nie da się dotrzeć — {why}"},
+    {"window_why_folder", "folder gniazda nie należy wyłącznie do tego użytkownika: {folder}"},
+    {"window_why_taken", "ścieżkę gniazda zajmuje coś innego: {path}"},
+    {"window_why_failed", "nie udało się utworzyć gniazda ({code}): {path}"},
 
     // Coming back, and copying the save in and out
     {"away_line", "⏳ powrót po {dur} · {waiting}"},

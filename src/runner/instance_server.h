@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/instance_socket.h"
+#include "runner/instance_listener.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -20,7 +20,8 @@ public:
     InstanceServer(InstanceListener listener, QWindow& window, OverlayWindow& overlay);
 
 private:
-    void takeCaller();
+    void serveCallers();
+    void carryOut(InstanceRequest request);
 
     InstanceListener m_listener;
     QWindow& m_window;

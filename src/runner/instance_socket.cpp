@@ -1,27 +1,26 @@
 #include "runner/instance_socket.h"
 
-#include <fcntl.h>
+#include "runner/unix_socket.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <utility>
+#include <thread>
 
 namespace qm {
 
 namespace {
 
-// Long enough for "toggle\n", short enough that nothing big is ever read.
-constexpr std::size_t kMaxRequestBytes = 16;
 constexpr std::string_view kAnswer = "ok\n";
+// A listener whose queue is full is knocked on again this often until the deadline.
+constexpr std::chrono::milliseconds kKnockAgain{20};
 
 // FNV-1a: a short stable name for a folder path.
 std::string folderTag(const std::string& folder)
@@ -36,65 +35,39 @@ std::string folderTag(const std::string& folder)
     return hex.data();
 }
 
-// A folder only we can reach: ours, and nobody else may enter or write it.
-bool privateFolder(const std::string& folder)
+// A folder only we can reach: ours, not a link, and nobody else may enter or write it.
+bool privateFolder(const struct stat& info)
 {
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-std::optional<sockaddr_un> addressOf(const std::string& path)
+SocketPlace blocked(SocketBlock::Kind kind, std::string where, int error = 0)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) return std::nullopt;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
+    return SocketPlace{{}, SocketBlock{kind, std::move(where), error}};
 }
 
-int connectTo(const std::string& path)
+std::chrono::milliseconds left(std::chrono::steady_clock::time_point deadline)
 {
-    const std::optional<sockaddr_un> address = addressOf(path);
-    if (!address) return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return std::max(std::chrono::milliseconds{0}, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                       deadline - std::chrono::steady_clock::now()));
 }
 
-// Reads up to a newline or `limit` bytes within `waitMs`.
-std::string readLine(int fd, std::size_t limit, int waitMs)
+// Waits for "ok\n" on `fd` until the deadline.
+bool answered(int fd, std::chrono::steady_clock::time_point deadline)
 {
-    std::string line;
-    while (line.size() < limit && line.find('\n') == std::string::npos) {
+    std::string answer;
+    while (answer.size() < kAnswer.size()) {
         pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, waitMs) <= 0) break;
-        std::array<char, kMaxRequestBytes> chunk{};
-        const ssize_t got = ::recv(fd, chunk.data(), std::min(chunk.size(), limit - line.size()), 0);
-        if (got <= 0) break;
-        line.append(chunk.data(), static_cast<std::size_t>(got));
+        const int polled = ::poll(&ready, 1, static_cast<int>(left(deadline).count()));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return false;
+        std::array<char, kAnswer.size()> chunk{};
+        const ssize_t got = ::recv(fd, chunk.data(), kAnswer.size() - answer.size(), MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) return false;
+        answer.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    return line;
-}
-
-void sendAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-}
-
-bool sameUser(int fd)
-{
-    ucred peer{};
-    socklen_t size = sizeof(peer);
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+    return answer == kAnswer;
 }
 
 } // namespace
@@ -111,110 +84,48 @@ std::optional<InstanceRequest> parseInstanceRequest(std::string_view line)
     return std::nullopt;
 }
 
-std::optional<std::string> instanceSocketPath(const char* runtimeDir, const std::string& saveFolder)
+SocketPlace instanceSocketPlace(const char* runtimeDir, const std::filesystem::path& tempDir,
+                                const std::string& saveFolder)
 {
     std::string folder;
-    if (runtimeDir != nullptr && *runtimeDir == '/' && privateFolder(runtimeDir)) {
+    struct stat info {};
+    if (runtimeDir != nullptr && *runtimeDir == '/' && ::lstat(runtimeDir, &info) == 0 && privateFolder(info)) {
         folder = runtimeDir;
     } else {
-        std::error_code error;
-        folder = (std::filesystem::temp_directory_path(error) / ("quillmoss-" + std::to_string(::getuid()))).string();
-        // Made private from the start; an existing one must already be ours alone.
+        const std::filesystem::path base = tempDir.is_absolute() ? tempDir : std::filesystem::path{"/tmp"};
+        folder = (base / ("quillmoss-" + std::to_string(::getuid()))).string();
+        // Made private from the start; one already there must be ours alone.
         ::mkdir(folder.c_str(), S_IRWXU);
-        if (!privateFolder(folder)) return std::nullopt;
+        if (::lstat(folder.c_str(), &info) != 0) return blocked(SocketBlock::Kind::failed, folder, errno);
+        if (!privateFolder(info)) return blocked(SocketBlock::Kind::folderNotOurs, folder);
     }
     std::string path = folder + "/quillmoss-" + folderTag(saveFolder) + ".sock";
-    if (!addressOf(path)) return std::nullopt;
-    return path;
+    if (!unixAddress(path)) return blocked(SocketBlock::Kind::failed, path, ENAMETOOLONG);
+    return SocketPlace{std::move(path), std::nullopt};
 }
 
-bool askRunningInstance(const std::string& path, InstanceRequest request, int waitMs)
+Asked askRunningInstance(const SocketPlace& place, InstanceRequest request,
+                         std::chrono::steady_clock::time_point deadline)
 {
-    const int fd = connectTo(path);
-    if (fd < 0) return false;
+    if (place.block) return Asked{Asked::Answer::blocked, place.block};
+    struct stat info {};
+    if (::lstat(place.path.c_str(), &info) != 0) return Asked{Asked::Answer::noGame, std::nullopt};
+    if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid()) {
+        return Asked{Asked::Answer::blocked, SocketBlock{SocketBlock::Kind::pathTaken, place.path, 0}};
+    }
+    Knock knock = knockAt(place.path);
+    // A full queue: the game is there but takes nobody in. It may yet, until the deadline.
+    while (!knock.socket.valid() && knock.error == EAGAIN && left(deadline).count() > 0) {
+        std::this_thread::sleep_for(std::min(kKnockAgain, left(deadline)));
+        knock = knockAt(place.path);
+    }
+    if (!knock.socket.valid()) {
+        return Asked{knock.error == EAGAIN ? Asked::Answer::notAnswering : Asked::Answer::noGame, std::nullopt};
+    }
     std::string line{requestWord(request)};
     line += '\n';
-    sendAll(fd, line);
-    const bool taken = readLine(fd, kAnswer.size(), waitMs) == kAnswer;
-    ::close(fd);
-    return taken;
-}
-
-std::optional<InstanceListener> InstanceListener::listen(const std::string& path)
-{
-    const std::optional<sockaddr_un> address = addressOf(path);
-    if (!address) return std::nullopt;
-    struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0) {
-        // A live game answers there: not ours to take. A socket nobody answers
-        // on was left by a game that is gone.
-        const int live = connectTo(path);
-        if (live >= 0) {
-            ::close(live);
-            return std::nullopt;
-        }
-        if (!S_ISSOCK(existing.st_mode) || ::unlink(path.c_str()) != 0) return std::nullopt;
-    }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return std::nullopt;
-    // Nobody but us may connect, from the moment the socket exists.
-    const mode_t before = ::umask(S_IRWXG | S_IRWXO | S_IXUSR);
-    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address));
-    ::umask(before);
-    struct stat made {};
-    if (bound != 0 || ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 4) != 0 ||
-        ::lstat(path.c_str(), &made) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return InstanceListener{fd, path, made.st_ino};
-}
-
-InstanceListener::InstanceListener(int fd, std::string path, ino_t inode)
-    : m_fd{fd}
-    , m_path{std::move(path)}
-    , m_inode{inode}
-{
-}
-
-InstanceListener::InstanceListener(InstanceListener&& other) noexcept
-    : m_fd{std::exchange(other.m_fd, -1)}
-    , m_path{std::move(other.m_path)}
-    , m_inode{other.m_inode}
-    , m_caller{std::exchange(other.m_caller, -1)}
-{
-}
-
-InstanceListener::~InstanceListener()
-{
-    if (m_caller >= 0) ::close(m_caller);
-    if (m_fd < 0) return;
-    ::close(m_fd);
-    // Another game may have taken the name since; its socket stays.
-    struct stat now {};
-    if (::lstat(m_path.c_str(), &now) == 0 && now.st_ino == m_inode) ::unlink(m_path.c_str());
-}
-
-std::optional<InstanceRequest> InstanceListener::takeRequest(int waitMs)
-{
-    if (m_caller >= 0) ::close(m_caller);
-    m_caller = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (m_caller < 0) return std::nullopt;
-    std::optional<InstanceRequest> request;
-    if (sameUser(m_caller)) request = parseInstanceRequest(readLine(m_caller, kMaxRequestBytes, waitMs));
-    if (!request) {
-        ::close(m_caller);
-        m_caller = -1;
-    }
-    return request;
-}
-
-void InstanceListener::answer()
-{
-    if (m_caller < 0) return;
-    sendAll(m_caller, kAnswer);
-    ::close(m_caller);
-    m_caller = -1;
+    const bool taken = sendNow(knock.socket.get(), line) && answered(knock.socket.get(), deadline);
+    return Asked{taken ? Asked::Answer::taken : Asked::Answer::notAnswering, std::nullopt};
 }
 
 } // namespace qm

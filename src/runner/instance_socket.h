@@ -1,7 +1,7 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,49 +20,64 @@ enum class InstanceRequest {
 // The one line a request travels as; anything else is no request.
 [[nodiscard]] std::optional<InstanceRequest> parseInstanceRequest(std::string_view line);
 
-// Where the running game of the save folder `saveFolder` listens: a socket in
-// the user's runtime directory (`runtimeDir`, XDG_RUNTIME_DIR), named after the
-// folder so that games on other saves do not meet. Without a usable runtime
-// directory it is a folder of our own under the system's temporary one,
-// created with mode 0700. None when no folder is safe to use: one that is
-// someone else's or open to others.
-[[nodiscard]] std::optional<std::string> instanceSocketPath(const char* runtimeDir, const std::string& saveFolder);
+// Why second starts cannot reach the game of a save.
+struct SocketBlock {
+    enum class Kind {
+        // The socket folder is someone else's, a link, or open to others.
+        folderNotOurs,
+        // Something that is not a socket of ours stands at the socket's path, or another program listens there.
+        pathTaken,
+        // No socket could be made (`error` says why).
+        failed,
+    };
 
-// Sends `request` to the game listening at `path` and waits (at most
-// `waitMs`) for its answer. True when a running game took it.
-[[nodiscard]] bool askRunningInstance(const std::string& path, InstanceRequest request, int waitMs = 2000);
+    Kind kind{Kind::failed};
+    // The folder or the socket's path.
+    std::string where{};
+    int error{0};
 
-// The running game's end: a socket only its user can reach (mode 0600, and
-// each caller's user checked), taking one request per connection.
-class InstanceListener {
-public:
-    // Listens at `path`. A socket left there by a game that is gone is
-    // replaced; one a live game answers on is not. None when it cannot listen.
-    [[nodiscard]] static std::optional<InstanceListener> listen(const std::string& path);
-
-    InstanceListener(InstanceListener&& other) noexcept;
-    InstanceListener& operator=(InstanceListener&&) = delete;
-    InstanceListener(const InstanceListener&) = delete;
-    InstanceListener& operator=(const InstanceListener&) = delete;
-    // Stops listening and removes the socket, if it is still ours.
-    ~InstanceListener();
-
-    // Ready to read when a caller knocks.
-    [[nodiscard]] int fd() const { return m_fd; }
-
-    // Takes one waiting caller: its request when it is our own user and sends
-    // a known word in time, else none (the caller is dropped unanswered).
-    [[nodiscard]] std::optional<InstanceRequest> takeRequest(int waitMs = 200);
-    // Tells the caller of the request just taken that it was done.
-    void answer();
-
-private:
-    InstanceListener(int fd, std::string path, ino_t inode);
-
-    int m_fd{-1};
-    std::string m_path{};
-    ino_t m_inode{0};
-    int m_caller{-1};
+    bool operator==(const SocketBlock&) const = default;
 };
+
+// Where the game of a save listens, or why no socket can be used for it.
+struct SocketPlace {
+    // Empty exactly when blocked.
+    std::string path{};
+    std::optional<SocketBlock> block{};
+};
+
+// The socket of the game on the save folder `saveFolder`, named after the
+// folder so that games on other saves do not meet. It lies in the user's
+// runtime directory (`runtimeDir`, XDG_RUNTIME_DIR) when that is an absolute,
+// private folder of ours; else in a folder of our own, "quillmoss-<uid>" under
+// `tempDir`, made with mode 0700. A folder found there that is not ours alone
+// (another user's, a link, open to others) is left as it is: the place is blocked.
+[[nodiscard]] SocketPlace instanceSocketPlace(const char* runtimeDir, const std::filesystem::path& tempDir,
+                                              const std::string& saveFolder);
+
+// How long a second start waits for the running game, all its asking together.
+inline constexpr std::chrono::milliseconds kAskBudget{1500};
+
+struct Asked {
+    enum class Answer {
+        // The running game did as asked.
+        taken,
+        // No game listens: start one.
+        noGame,
+        // A game is there but did not answer by the deadline (stopped, hung, or swamped).
+        notAnswering,
+        // The place is blocked (`block` says how).
+        blocked,
+    };
+
+    Answer answer{Answer::noGame};
+    std::optional<SocketBlock> block{};
+};
+
+// Sends `request` to the game listening at `place` and waits for its answer,
+// never past `deadline`. Something other than a socket of ours at the path
+// (a file, a folder, a link) is not knocked on.
+[[nodiscard]] Asked askRunningInstance(const SocketPlace& place, InstanceRequest request,
+                                       std::chrono::steady_clock::time_point deadline);
 
 } // namespace qm

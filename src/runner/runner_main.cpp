@@ -3,8 +3,13 @@
 #include "app/app_entry.h"
 #include "app/windowless_options.h"
 #include "runner/first_frame_report.h"
+#include "l10n/app_lang.h"
+#include "l10n/messages.h"
+#include "platform/platform_language.h"
+#include "runner/instance_listener.h"
 #include "runner/instance_server.h"
 #include "runner/instance_socket.h"
+#include "runner/instance_texts.h"
 #include "runner/main_overlay_window.h"
 #include "runner/platform_choice.h"
 #include "runner/quit_signals.h"
@@ -17,7 +22,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -78,10 +85,26 @@ void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, 
     });
 }
 
-// Where the game running on this player's save listens, if anywhere can be used.
-std::optional<std::string> runningGameSocket()
+// Where the game running on this player's save listens, or why nowhere can be used.
+qm::SocketPlace runningGameSocket()
 {
-    return qm::instanceSocketPath(std::getenv("XDG_RUNTIME_DIR"), qm::supportDir().string());
+    std::error_code error;
+    return qm::instanceSocketPlace(std::getenv("XDG_RUNTIME_DIR"), std::filesystem::temp_directory_path(error),
+                                   qm::supportDir().string());
+}
+
+// Before a game is open its language is not known: the system's speaks.
+const qm::GameMessages& systemLanguageMessages()
+{
+    return qm::GameMessages::forLang(qm::app_lang::fromPlatformLanguage(qm::platformLanguage()));
+}
+
+// Without its socket the game runs all the same, only alone; the player hears why.
+void tellAlone(qm::RunningGame& game, const qm::SocketBlock& block)
+{
+    const std::string line = qm::aloneLine(game.messages(), block);
+    game.logSystemLine(line);
+    std::cerr << line << "\n";
 }
 
 } // namespace
@@ -104,24 +127,32 @@ int main(int argc, char** argv)
     const qm::InstanceRequest wish = QGuiApplication::arguments().contains(QStringLiteral("--toggle"))
                                          ? qm::InstanceRequest::toggle
                                          : qm::InstanceRequest::show;
-    const std::optional<std::string> socket = runningGameSocket();
-    if (socket && qm::askRunningInstance(*socket, wish)) return EXIT_SUCCESS;
+    const qm::SocketPlace socket = runningGameSocket();
+    // Every ask of this start together waits no longer than this.
+    const auto deadline = std::chrono::steady_clock::now() + qm::kAskBudget;
+    qm::Asked asked = qm::askRunningInstance(socket, wish, deadline);
+    if (asked.answer == qm::Asked::Answer::taken) return EXIT_SUCCESS;
 
     qm::MainOverlayWindow window;
     qm::reportFirstFrame(window);
     qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel()});
     if (!launch.game) {
         // A window starting at the same moment may have won the save: it takes the wish.
-        if (socket && qm::askRunningInstance(*socket, wish)) return EXIT_SUCCESS;
-        // Held by the terminal edition: no second writer, no window.
-        std::cerr << launch.refusal.value_or("") << "\n";
+        if (asked.answer == qm::Asked::Answer::noGame) asked = qm::askRunningInstance(socket, wish, deadline);
+        if (asked.answer == qm::Asked::Answer::taken) return EXIT_SUCCESS;
+        // Held by a game that does not answer, whose window cannot be reached, or by the terminal edition.
+        for (const std::string& line : qm::refusalLines(systemLanguageMessages(), launch.refusal.value_or(""), asked)) {
+            std::cerr << line << "\n";
+        }
         return EXIT_FAILURE;
     }
     window.placeAtStart();
-    // Without a usable socket the game runs all the same, only alone.
     std::optional<qm::InstanceServer> server;
-    if (std::optional<qm::InstanceListener> listener = socket ? qm::InstanceListener::listen(*socket) : std::nullopt) {
-        server.emplace(std::move(*listener), window, window);
+    qm::Listening listening = qm::InstanceListener::listen(socket);
+    if (listening.listener) {
+        server.emplace(std::move(*listening.listener), window, window);
+    } else if (listening.block) {
+        tellAlone(*launch.game, *listening.block);
     }
     const QStringList arguments = QGuiApplication::arguments();
     if (const std::optional<QString> file = grabTarget(arguments)) {
@@ -129,6 +160,8 @@ int main(int argc, char** argv)
     }
 
     const int code = QGuiApplication::exec();
+    // Nobody serves second starts any more: they find no socket rather than one that does not answer.
+    server.reset();
     // The game goes before the window, waiting for its last save.
     launch.game.reset();
     return code;

@@ -166,6 +166,12 @@ void GameController::runCommand(std::string_view text, bool echo)
     notify();
 }
 
+void GameController::logHostLine(std::string text)
+{
+    m_ctx.log.log(std::move(text), "system");
+    notify();
+}
+
 std::optional<std::string> GameController::historyUp()
 {
     if (m_history.empty()) return std::nullopt;

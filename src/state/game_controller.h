@@ -88,6 +88,9 @@ public:
     // A click on plot `index` (0-based) becomes the command that plot asks for.
     void onSlotClick(std::int64_t index);
     void toggleExpanded();
+    // News from the program the game runs in (that second starts cannot reach
+    // its window, say): a system line, shown at once.
+    void logHostLine(std::string text);
 
     // One beat of the world clock.
     void tick();

@@ -3,6 +3,7 @@
 // with its save written. Every test plays in a HOME of its own.
 #include "app/app_entry.h"
 #include "config/build_settings.h"
+#include "l10n/messages.h"
 #include "platform/window_codec.h"
 #include "support/quick_items.h"
 
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,6 +143,22 @@ private Q_SLOTS:
         QCOMPARE(host.calls.size(), std::size_t{4});
         QCOMPARE(host.calls[2].method, std::string{"startDrag"});
         QCOMPARE(host.calls[3].method, std::string{"quit"});
+    }
+
+    void SystemLine_FromTheWindowProgram_ShowsInTheLogInTheGamesLanguage()
+    {
+        RecordingHost host;
+        QQuickView view;
+        qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{view, host.messenger()});
+        QVERIFY(launch.game);
+        const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("postęp znów jest zapisywany")},
+                                                             {"en", QStringLiteral("progress is saved again")}};
+        for (const auto& [code, said] : languages) {
+            QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "runCommand",
+                                              Q_ARG(QString, QStringLiteral("lang %1").arg(code))));
+            launch.game->logSystemLine(launch.game->messages()("save_working"));
+            QCOMPARE(logLinesOf(view).last(), said);
+        }
     }
 
     void Teardown_RemovesTheScreenAndWritesTheLastChange()

@@ -12,35 +12,9 @@ set -euo pipefail
 
 binary=$1
 term=$2
-work=$(mktemp -d)
-pid=
-xvfb_pid=
-cleanup() {
-    for p in "$pid" "$xvfb_pid"; do
-        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then
-            kill "$p" 2>/dev/null || true
-            wait "$p" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Xvfb picks a free display number itself and writes it once it accepts
-# clients; -noreset keeps it from restarting whenever its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ "$(wc -l <"$work/display")" -ge 1 ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=own_display.sh
+source "$(dirname "$0")/own_display.sh"
+start_own_display
 
 export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8
 mkdir -p "$HOME"
@@ -54,10 +28,6 @@ want_geometry="520x540+${want_x}+20"
 "$binary" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 
-# The top-level window of the program (not Qt's 1×1 helper windows).
-overlay_id() {
-    xwininfo -root -children | awk '/\("quillmoss" "Quillmoss"\)/ && $0 !~ / 1x1\+/ {print $1; exit}'
-}
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {printf "%sx%s+%s+%s\n", w, h, x, y}'
@@ -102,19 +72,6 @@ outside=$(hex_at $((want_x - 1)) 19)
 read -r flags decorations < <(xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' '{split($2, f, ", "); print f[1], f[3]}')
 [ $((flags & 2)) -ne 0 ] && [ "$((decorations))" -eq 0 ] || fail "window is not borderless: flags $flags, decorations $decorations"
 
-# Mapped (shown) or not, as the X server sees the window.
-map_state() {
-    xwininfo -id "$id" | awk '/Map State:/ {print $3}'
-}
-wait_for_map_state() {
-    local now=
-    for _ in $(seq 50); do
-        now=$(map_state)
-        [ "$now" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "window is $now, expected $1 ($2)"
-}
 count_windows() {
     pgrep -c -f "^$binary( |$)" || true
 }

@@ -1,0 +1,59 @@
+# Sourced by the scripts that run the real window program: a temporary folder
+# (`work`) and an X server of the script's own, both gone when the script
+# ends with the window program (`pid`) and anything listed in `also_end`, and
+# how to find and watch the game's window (`id`) on it.
+work=$(mktemp -d)
+pid=
+xvfb_pid=
+also_end=
+# shellcheck disable=SC2086
+trap 'end_processes $also_end "$pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Ends the processes given that still run (a stopped one is let go on first).
+end_processes() {
+    for p in "$@"; do
+        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then
+            kill -CONT "$p" 2>/dev/null || true
+            kill "$p" 2>/dev/null || true
+            wait "$p" 2>/dev/null || true
+        fi
+    done
+}
+
+# Xvfb picks a free display number itself and writes it once it accepts
+# clients; -noreset keeps it from restarting whenever its last client leaves.
+start_own_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$work/display")" -ge 1 ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# The top-level window of the program (not Qt's 1×1 helper windows).
+overlay_id() {
+    xwininfo -root -children | awk '/\("quillmoss" "Quillmoss"\)/ && $0 !~ / 1x1\+/ {print $1; exit}'
+}
+
+# Mapped (shown) or not, as the X server sees the window.
+map_state() {
+    xwininfo -id "$id" | awk '/Map State:/ {print $3}'
+}
+wait_for_map_state() {
+    local now=
+    for _ in $(seq 50); do
+        now=$(map_state)
+        [ "$now" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window is $now, expected $1 ($2)"
+}
