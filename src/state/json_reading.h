@@ -11,8 +11,9 @@ namespace qm {
 // refused before it is ever copied or printed, both of which recurse.
 inline constexpr int kMaxJsonDepth = 64;
 
-// `text` decoded as JSON; nothing when it is not JSON or nests arrays and
-// objects more than kMaxJsonDepth deep.
+// `text` decoded as JSON, in time linear in its length; nothing when it is not
+// JSON or nests arrays and objects more than kMaxJsonDepth deep. Keys keep the
+// text's order; a repeated key keeps its first place and its last value.
 [[nodiscard]] std::optional<nlohmann::ordered_json> parseJsonWithinDepth(std::string_view text);
 
 } // namespace qm
