@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/default_state.h"
 #include "model/game_state.h"
@@ -13,6 +16,7 @@
 #include "platform/random.h"
 #include "state/file_persist_store.h"
 #include "state/game_state_json.h"
+#include "state/json_reading.h"
 
 namespace {
 
@@ -67,10 +71,10 @@ void BM_SerializeFullField(benchmark::State& bench)
 }
 BENCHMARK(BM_SerializeFullField)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// What every change of the game costs on disk: the document taken on this
-// thread, then merged into the file read afresh and replaced atomically (two
-// syncs) on the writer. Real time, since the work is on the writer thread.
-void BM_SaveFullFieldThroughFileStore(benchmark::State& bench)
+// Saves `state` through a file store in a folder of its own on every iteration:
+// the document taken on this thread, then merged into the file read afresh and
+// replaced atomically (two syncs) on the writer.
+void saveThroughFileStore(benchmark::State& bench, const qm::GameState& state)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmoss-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -80,7 +84,6 @@ void BM_SaveFullFieldThroughFileStore(benchmark::State& bench)
     const std::filesystem::path dir = pattern;
     {
         const qm::SystemClock clock;
-        const qm::GameState state = fullField();
         qm::FilePersistStore store{dir / "quillmoss-state-v11.json", clock};
         for (auto _ : bench) {
             if (!store.saveGameState(state).get()) {
@@ -92,6 +95,77 @@ void BM_SaveFullFieldThroughFileStore(benchmark::State& bench)
     }
     std::filesystem::remove_all(dir);
 }
+
+// What every change of the game costs on disk. Real time, since the work is on
+// the writer thread.
+void BM_SaveFullFieldThroughFileStore(benchmark::State& bench)
+{
+    saveThroughFileStore(bench, fullField());
+}
 BENCHMARK(BM_SaveFullFieldThroughFileStore)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+// Where the extra entries of a big save sit.
+enum class Hoard { stock, rootKey };
+
+// A new farm's save with `entries` made-up entries either in the stock bag or
+// under a root key the game does not know, written as the store writes it.
+std::string hoardingSave(std::int64_t entries, Hoard where)
+{
+    SeededRandom random;
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    root["game-state"] = qm::serializeGameState(qm::createDefaultState(kNow, random));
+    root["meta"] = {{"locale", "en"}};
+    std::string bag = "{";
+    for (std::int64_t i = 0; i < entries; ++i) {
+        bag += (i == 0 ? "\"s" : ", \"s") + std::to_string(i) + "\": " + std::to_string(i % 97 + 1);
+    }
+    bag += "}";
+    if (where == Hoard::rootKey) root["attic"] = "HOARD";
+    if (where == Hoard::stock) root["game-state"]["inventory"]["stock"] = "HOARD";
+    std::string text = root.dump(2);
+    text.replace(text.find("\"HOARD\""), 7, bag);
+    return text;
+}
+
+// What loading a save costs before the farm shows: the text decoded and the
+// game read from it. Linear in the save's size: time per entry stays flat.
+void readHoardingSave(benchmark::State& bench, Hoard where)
+{
+    const std::string text = hoardingSave(bench.range(0), where);
+    for (auto _ : bench) {
+        std::optional<nlohmann::ordered_json> root = qm::parseJsonWithinDepth(text);
+        SeededRandom random;
+        std::optional<qm::GameState> state = qm::parseState(root->at("game-state"), kNow, random);
+        benchmark::DoNotOptimize(state);
+    }
+    bench.SetComplexityN(bench.range(0));
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_ReadSaveWithBigStock(benchmark::State& bench)
+{
+    readHoardingSave(bench, Hoard::stock);
+}
+BENCHMARK(BM_ReadSaveWithBigStock)
+    ->Arg(1'000)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Arg(400'000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ReadSaveWithBigUnknownKey(benchmark::State& bench)
+{
+    readHoardingSave(bench, Hoard::rootKey);
+}
+BENCHMARK(BM_ReadSaveWithBigUnknownKey)
+    ->Arg(1'000)->Arg(4'000)->Arg(16'000)->Arg(64'000)->Arg(400'000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same for a farm that hoards: the cost must grow with the stock, no faster.
+void BM_SaveBigStockThroughFileStore(benchmark::State& bench)
+{
+    SeededRandom random;
+    qm::GameState state = qm::createDefaultState(kNow, random);
+    for (std::int64_t i = 0; i < bench.range(0); ++i) state.inventory.stock.set("s" + std::to_string(i), i % 97 + 1);
+    saveThroughFileStore(bench, state);
+    bench.SetComplexityN(bench.range(0));
+}
+BENCHMARK(BM_SaveBigStockThroughFileStore)
+    ->Arg(1'000)->Arg(16'000)->Arg(64'000)->Arg(400'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
 
 } // namespace

@@ -34,6 +34,35 @@ TEST(Bag, KeepsInsertionOrder_UpdateInPlace_EraseKeepsOthersOrder)
     EXPECT_EQ(idsOf(bag), (std::vector<std::string>{"tomato", "grass", "carrot"}));
 }
 
+TEST(Bag, EraseFromTheMiddle_EveryLaterEntryStillFoundAndSetInItsPlace)
+{
+    Bag bag;
+    for (int i = 0; i < 6; ++i) bag.set("crop" + std::to_string(i), i + 1);
+    EXPECT_TRUE(bag.erase("crop1"));
+    EXPECT_TRUE(bag.erase("crop3"));
+
+    bag.set("crop5", 50);
+    bag.set("crop2", 20);
+    bag.set("crop1", 10);
+    EXPECT_EQ(bag.entries(), (std::vector<Bag::Entry>{{"crop0", 1}, {"crop2", 20}, {"crop4", 5}, {"crop5", 50},
+                                                       {"crop1", 10}}));
+    EXPECT_TRUE(bag.erase("crop0"));
+    for (const auto& [id, count] : std::vector<Bag::Entry>{{"crop2", 20}, {"crop4", 5}, {"crop5", 50}, {"crop1", 10}}) {
+        EXPECT_TRUE(bag.contains(id)) << id;
+        EXPECT_EQ(bag.get(id), count) << id;
+    }
+    EXPECT_FALSE(bag.contains("crop0"));
+    EXPECT_FALSE(bag.contains("crop3"));
+
+    // The same entries make the same bag, however it came to hold them.
+    EXPECT_EQ(bag, (Bag{{"crop2", 20}, {"crop4", 5}, {"crop5", 50}, {"crop1", 10}}));
+    EXPECT_NE(bag, (Bag{{"crop4", 5}, {"crop2", 20}, {"crop5", 50}, {"crop1", 10}}));
+    bag.clear();
+    EXPECT_FALSE(bag.contains("crop2"));
+    bag.set("crop2", 1);
+    EXPECT_EQ(bag.entries(), (std::vector<Bag::Entry>{{"crop2", 1}}));
+}
+
 TEST(GameStateRecords, DefaultsOfConstructorsWithoutOptionalFields)
 {
     GameState state;

@@ -36,6 +36,16 @@ std::string nested(int depth)
     return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
 }
 
+// Objects inside objects, `depth` of them.
+std::string nestedObjects(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
 // A save of a farm no new game looks like: 777$ and 5 tomatoes.
 std::string farmSave(const std::string& locale = "en")
 {
@@ -49,9 +59,13 @@ std::string farmSave(const std::string& locale = "en")
 TEST(JsonDepthTest, NestingUpToTheLimitReads_DeeperOrBrokenIsRefused)
 {
     EXPECT_TRUE(parseJsonWithinDepth(nested(kMaxJsonDepth)).has_value());
+    EXPECT_TRUE(parseJsonWithinDepth(nestedObjects(kMaxJsonDepth)).has_value());
     EXPECT_TRUE(parseJsonWithinDepth(R"({"a": {"b": [1, {"c": null}]}})").has_value());
-    for (const std::string& text : {nested(kMaxJsonDepth + 1), nested(100'000), "{\"meta\":{\"lang\":" + nested(100'000) + "}}",
-                                    std::string(100'000, '{'), std::string{"{\"a\": 1"}}) {
+    for (const std::string& text : {nested(kMaxJsonDepth + 1), nestedObjects(kMaxJsonDepth + 1), nested(100'000),
+                                    nestedObjects(100'000), "{\"meta\":{\"lang\":" + nested(100'000) + "}}",
+                                    "{\"a\":1,\"a\":" + nestedObjects(100'000) + "}", std::string(100'000, '{'),
+                                    std::string{"{\"a\": 1"}, std::string{"{\"a\": 1, \"a\""},
+                                    std::string{"{\"a\": 1} x"}, std::string{"[1e400]"}, std::string{}}) {
         EXPECT_FALSE(parseJsonWithinDepth(text).has_value()) << text.substr(0, 40);
     }
 }

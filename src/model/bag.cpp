@@ -1,7 +1,5 @@
 #include "model/bag.h"
 
-#include <algorithm>
-
 namespace qm {
 
 Bag::Bag(std::initializer_list<Entry> entries)
@@ -11,34 +9,41 @@ Bag::Bag(std::initializer_list<Entry> entries)
 
 bool Bag::contains(std::string_view id) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == id; });
+    return m_places.contains(id);
 }
 
 std::int64_t Bag::get(std::string_view id) const
 {
-    for (const auto& [key, count] : m_entries) {
-        if (key == id) return count;
-    }
-    return 0;
+    const auto found = m_places.find(id);
+    return found == m_places.end() ? 0 : m_entries[found->second].second;
 }
 
 void Bag::set(std::string_view id, std::int64_t count)
 {
-    for (auto& [key, value] : m_entries) {
-        if (key == id) {
-            value = count;
-            return;
-        }
+    if (const auto found = m_places.find(id); found != m_places.end()) {
+        m_entries[found->second].second = count;
+        return;
     }
-    m_entries.emplace_back(std::string{id}, count);
+    m_places.emplace(std::string{id}, m_entries.size());
+    m_entries.emplace_back(id, count);
 }
 
 bool Bag::erase(std::string_view id)
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == id; });
-    if (it == m_entries.end()) return false;
-    m_entries.erase(it);
+    const auto found = m_places.find(id);
+    if (found == m_places.end()) return false;
+    const std::size_t at = found->second;
+    m_places.erase(found);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+    // Every entry behind it moved up one place.
+    for (std::size_t i = at; i < m_entries.size(); ++i) m_places.find(m_entries[i].first)->second = i;
     return true;
+}
+
+void Bag::clear()
+{
+    m_entries.clear();
+    m_places.clear();
 }
 
 } // namespace qm

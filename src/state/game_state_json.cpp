@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/json_object.h"
+
 namespace qm {
 
 using nlohmann::ordered_json;
@@ -14,11 +16,12 @@ ordered_json optionalToJson(const std::optional<T>& value)
     return value ? ordered_json(*value) : ordered_json(nullptr);
 }
 
+// A bag holds each id once, so its entries go in without a search.
 ordered_json bagToJson(const Bag& bag)
 {
     ordered_json out = ordered_json::object();
     for (const auto& [id, count] : bag) {
-        out[id] = count;
+        appendNewMember(out, id, count);
     }
     return out;
 }
