@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* metaKey = "meta";
 
-// The game a save file holds, or nothing when it holds none or an unusable one.
-std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, Random& random)
-{
-    const nlohmann::ordered_json* game = gameDocumentIn(save);
-    if (game == nullptr) return std::nullopt;
-    return parseState(*game, now, random);
-}
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix)
 {
     std::filesystem::path result = file;

@@ -1,5 +1,6 @@
 #include "state/save_file.h"
 
+#include "state/game_state_reader.h"
 #include "state/json_reading.h"
 
 #include <cctype>
@@ -85,6 +86,13 @@ const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save)
     if (save.reading != SaveFileContents::Reading::object) return nullptr;
     const auto found = save.root.find("game-state");
     return found != save.root.end() && found->is_object() ? &*found : nullptr;
+}
+
+std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, Random& random)
+{
+    const nlohmann::ordered_json* game = gameDocumentIn(save);
+    if (game == nullptr) return std::nullopt;
+    return parseState(*game, now, random);
 }
 
 } // namespace qm

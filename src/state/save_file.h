@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/game_state.h"
+#include "platform/random.h"
+
 namespace qm {
 
 // A save file as found on disk.
@@ -44,5 +47,8 @@ struct SaveFileContents {
 
 // The game-state document a save holds, or null when it holds none.
 [[nodiscard]] const nlohmann::ordered_json* gameDocumentIn(const SaveFileContents& save);
+
+// The game a save holds, or nothing when it holds none or an unusable one.
+[[nodiscard]] std::optional<GameState> gameIn(const SaveFileContents& save, std::int64_t now, Random& random);
 
 } // namespace qm

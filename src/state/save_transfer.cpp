@@ -178,10 +178,7 @@ std::optional<PlayedBefore> playedBefore(const std::filesystem::path& save, std:
 {
     SaveFileContents current = readSaveFile(save);
     SystemRandom random;
-    const auto holdsGame = [&](const SaveFileContents& file) {
-        const nlohmann::ordered_json* game = gameDocumentIn(file);
-        return game != nullptr && parseState(*game, now, random).has_value();
-    };
+    const auto holdsGame = [&](const SaveFileContents& file) { return gameIn(file, now, random).has_value(); };
     if (holdsGame(current)) return PlayedBefore{std::move(current.bytes)};
     const bool unreadable = saveIsUnreadable(current);
     if (unreadable || saveIsAbsent(current)) {
