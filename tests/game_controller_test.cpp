@@ -39,6 +39,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "test_paths.h"
+
 namespace qm {
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "support/fixed_clock.h"
 #include "support/store_fixture.h"
+#include "test_paths.h"
 
 namespace qm {
 namespace {

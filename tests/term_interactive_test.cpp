@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+#include "test_paths.h"
+
 namespace qm {
 namespace {
 

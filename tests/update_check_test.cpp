@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "test_paths.h"
+
 namespace qm {
 namespace {
 

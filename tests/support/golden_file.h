@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "test_paths.h"
+
 namespace qm::test {
 
-// Golden files live in tests/data beside this folder.
+// Golden files live in tests/data.
 inline std::filesystem::path goldenDir()
 {
-    return std::filesystem::path{__FILE__}.parent_path().parent_path() / "data";
+    return std::filesystem::path{QM_GOLDEN_DIR};
 }
 
 inline std::vector<std::string> goldenLines(std::string_view text)

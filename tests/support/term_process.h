@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "test_paths.h"
+
 namespace qm::test {
 
 // The real terminal program running in a child with its own HOME and no colour.
