@@ -147,7 +147,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                lineHeight: 1.2
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.2
                 color: seed.selected ? Theme.bright : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 10

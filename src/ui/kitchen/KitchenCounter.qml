@@ -82,7 +82,8 @@ Flickable {
                         color: parent.textColour
                         font.family: Theme.fontFamily
                         font.pixelSize: 10
-                        lineHeight: 1.35
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: font.pixelSize * 1.35
                     }
                 }
             }

@@ -74,7 +74,8 @@ Item {
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
-                lineHeight: 1.3
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.3
             }
 
             Text {
@@ -91,7 +92,8 @@ Item {
                 color: root.metaColour
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
-                lineHeight: 1.2
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.2
             }
 
             Text {
@@ -104,7 +106,8 @@ Item {
                 color: root.valueColour
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
-                lineHeight: 1.2
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.2
             }
         }
     }

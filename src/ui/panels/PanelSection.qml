@@ -27,6 +27,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 9
         font.letterSpacing: 0.5
-        lineHeight: 1.2
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize * 1.2
     }
 }

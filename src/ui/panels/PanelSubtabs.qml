@@ -60,7 +60,8 @@ Item {
             color: button.labelColour
             font.family: Theme.fontFamily
             font.pixelSize: 10
-            lineHeight: 1.2
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.2
         }
 
         TapHandler {

@@ -135,7 +135,8 @@ Item {
                 color: Theme.bright
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
-                lineHeight: 1.45
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.45
             }
         }
     }
