@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "state/game_controller.h"
 #include "ui/game_session.h"
+#include "ui/theme/colour_emoji.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -75,6 +76,7 @@ AppLaunch launchQuillmoss(AppHost host)
     parts->session = std::make_unique<GameSession>(*parts->controller, parts->shell);
     QQmlEngine::setObjectOwnership(parts->session.get(), QQmlEngine::CppOwnership);
 
+    preferColourEmojiInText();
     QQuickView& view = host.view;
     parts->view = &view;
     // Hidden or minimised, the screen is left alone; shown, it catches up.

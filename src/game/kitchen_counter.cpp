@@ -33,21 +33,6 @@ constexpr double doubleOrderChance = 0.22;
 constexpr double tipPatienceShare = 0.55;
 constexpr std::int64_t tipPercent = 18;
 
-const std::array<const char*, 12> customerFaces{
-    "🧔",
-    "👩",
-    "🧓",
-    "👨",
-    "👧",
-    "🧑",
-    "👷",
-    "🧙",
-    "\U0001F575\uFE0F",
-    "\U0001F468\u200D\U0001F33E",
-    "\U0001F469\u200D\U0001F373",
-    "\U0001F9D4\u200D\u2642\uFE0F",
-};
-
 const std::array<const char*, 18> customerNames{
     "Rye", "Moss", "Pip", "Nell", "Ash", "Bram", "Cora", "Jude", "Wren",
     "Oat", "Sage", "Finn", "Lark", "Dove", "Reed", "Mira", "Cole", "Tess",
@@ -119,7 +104,8 @@ Customer makeCustomer(GameState& state, std::int64_t now, Random& random)
     if (dish != nullptr && dish->unlockLevel <= doubleOrderMaxUnlockLevel) {
         qty = random.nextDouble() < doubleOrderChance ? 2 : 1;
     }
-    const std::string face = customerFaces[static_cast<std::size_t>(random.nextInt(std::ssize(customerFaces)))];
+    const std::span<const std::string_view> faces = customerFaces();
+    const std::string face{faces[static_cast<std::size_t>(random.nextInt(std::ssize(faces)))]};
     const std::string name = customerNames[static_cast<std::size_t>(random.nextInt(std::ssize(customerNames)))];
     const std::int64_t patience = rollCustomerPatienceMs(random, qty);
     const std::string visitId = "c-" + std::to_string(now) + "-" + std::to_string(random.nextInt(visitIdRange));
@@ -156,6 +142,25 @@ GameLogLine arrivalLine(const Customer& customer)
 }
 
 } // namespace
+
+std::span<const std::string_view> customerFaces()
+{
+    static constexpr std::array<std::string_view, 12> faces{
+        "🧔",
+        "👩",
+        "🧓",
+        "👨",
+        "👧",
+        "🧑",
+        "👷",
+        "🧙",
+        "\U0001F575\uFE0F",
+        "\U0001F468\u200D\U0001F33E",
+        "\U0001F469\u200D\U0001F373",
+        "\U0001F9D4\u200D\u2642\uFE0F",
+    };
+    return faces;
+}
 
 std::int64_t rollCustomerPatienceMs(Random& random, std::int64_t qty)
 {

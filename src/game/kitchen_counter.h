@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ inline constexpr std::int64_t kitchenRepMax = 1073741824;
 inline constexpr std::int64_t kitchenRepPerServe = 10;
 // Every customer who leaves hungry while the farmer is around costs this much.
 inline constexpr std::int64_t kitchenRepPerLeave = 3;
+
+// The faces customers come with, in the order a draw picks from.
+[[nodiscard]] std::span<const std::string_view> customerFaces();
 
 // A new customer at the counter, unless it is full for the farmer's level.
 // Draws, in order: the dish, the double order (cheap dishes only), the face,

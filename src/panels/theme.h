@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace qm::theme {
@@ -26,6 +27,9 @@ inline constexpr std::string_view kTooltipFill = "#F50C0F14";
 
 inline constexpr std::string_view kFontFamily = "JetBrains Mono";
 inline constexpr std::string_view kEmojiFamily = "Noto Color Emoji";
+// Where a text font lacks an emoji, these are asked first, in this order.
+inline constexpr std::array<std::string_view, 4> kEmojiFallbacks{
+    "Segoe UI Emoji", "Apple Color Emoji", "Noto Color Emoji", "Android Emoji"};
 
 // The colour of a log line by its style word; any word the game does not
 // know reads like "dim".
