@@ -242,6 +242,32 @@ TEST_F(ShellTest, LongStatusLine_StaysOneLineAndEndsInAnEllipsis)
     EXPECT_EQ(status->height(), lineHeight);
 }
 
+// A line is as tall as its text size times its factor, whatever the font's
+// own line spacing: an eight-line plot tip is about 130 units, not 175, and
+// a section title does not push its rows down.
+TEST_F(ShellTest, TextLines_AreTheirSizeTimesTheirFactorTall)
+{
+    // A plot's tip: size 10 at 1.45, inside 6 units above and below.
+    QQuickItem* plot = item(QStringLiteral("plot-1"));
+    ASSERT_NE(plot, nullptr);
+    QTest::mouseMove(m_view.get(), centreOf(plot));
+    QObject* tip = plot->findChild<QObject*>(QStringLiteral("gameToolTip"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
+    const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+    ASSERT_NE(bubble, nullptr);
+    const auto* tipText = bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"));
+    const int tipLines = tipText->property("lineCount").toInt();
+    ASSERT_GE(tipLines, 5);
+    EXPECT_NEAR(bubble->height(), tipLines * 14.5 + 12, 0.5);
+
+    // A section title takes 6 above, one line of 9 at 1.2, and 2 below.
+    click(QStringLiteral("tab-inv"));
+    const QQuickItem* title = item(QStringLiteral("sectionText"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->parentItem()->height(), 6 + 9 * 1.2 + 2, 0.01);
+}
+
 TEST_F(ShellTest, ExtraRowOwned_PlayPaneTakesSevenPartsToTheLogsSix)
 {
     const qreal playBefore = item("playPane")->height();

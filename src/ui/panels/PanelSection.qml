@@ -7,7 +7,9 @@ Item {
 
     property string text: ""
 
-    implicitHeight: title.implicitHeight + 6 + 2
+    // One line of its size times its factor: the glyphs may reach a unit into
+    // the gap below, the rows under it do not move down for them.
+    implicitHeight: title.lineHeight + 6 + 2
 
     Accessible.role: Accessible.Heading
     Accessible.name: root.text
