@@ -102,12 +102,12 @@ TEST_F(KitchenCounterTest, Cards_TellTheOrder_BorderGreenWhenReadyRedWhenPatienc
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(cardText(i, "customerName"), expected[i].name);
-        EXPECT_EQ(cardText(i, "customerWanted"), expected[i].wanted);
+        EXPECT_EQ(cardText(i, "customerDish") + cardText(i, "customerQuantity"), expected[i].wanted);
         EXPECT_EQ(cardText(i, "customerPay"), expected[i].pay);
         EXPECT_EQ(cardEdge(i).rgba(), expected[i].edge.rgba());
     }
-    EXPECT_EQ(cardText(0, "customerStatus"), "stock 0/1 · 10s");
-    EXPECT_EQ(cardText(1, "customerStatus"), "ready · tap · 10s");
+    EXPECT_EQ(cardText(0, "customerStatusWords") + cardText(0, "customerStatusTime"), "stock 0/1 · 10s");
+    EXPECT_EQ(cardText(1, "customerStatusWords") + cardText(1, "customerStatusTime"), "ready · tap · 10s");
     // The patience bar is the share left of the card's width inside.
     const QQuickItem* calm = findItem(item("customer-2"), QStringLiteral("patienceBar"));
     EXPECT_NEAR(calm->width() / calm->parentItem()->width(), 0.9, 1e-9);
@@ -120,6 +120,68 @@ TEST_F(KitchenCounterTest, Cards_TellTheOrder_BorderGreenWhenReadyRedWhenPatienc
     EXPECT_EQ(tea->property("text").toString().toStdString(), "🍵 ×3");
     EXPECT_EQ(tea->property("color").value<QColor>(), kGreen);
     EXPECT_EQ(soup->property("color").value<QColor>(), QColor{"#8B949E"});
+}
+
+// Where `part` of a card lies, in the card's own units.
+QRectF boxIn(const QQuickItem& card, const QQuickItem& part)
+{
+    return part.mapRectToItem(&card, QRectF{0, 0, part.width(), part.height()});
+}
+
+TEST_F(KitchenCounterTest, PolishOrderOfTwo_TheCountStaysWhole_OnlyTheDishNameGivesWay)
+{
+    const std::int64_t t = m_clock.nowMs();
+    GameState state = farm();
+    state.kitchen.counter.customers = {Customer{"c-1", "👴", "Tom", "carrot_juice", 2, 20, t - 10'000, t + 90'000}};
+    play(state);
+    m_controller->runCommand("lang pl");
+    showCounter();
+
+    const QQuickItem* card = item("customer-0");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->width(), 148);
+    const QQuickItem* dish = findItem(item("customer-0"), QStringLiteral("customerDish"));
+    const QQuickItem* count = findItem(item("customer-0"), QStringLiteral("customerQuantity"));
+    ASSERT_NE(dish, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(dish->property("text").toString().toStdString(), "Sok z marchwi");
+    EXPECT_EQ(count->property("text").toString().toStdString(), " ×2");
+    // The name is shortened with an ellipsis; the count after it is drawn whole, inside the card.
+    EXPECT_TRUE(dish->property("truncated").toBool());
+    EXPECT_GE(count->width(), count->property("implicitWidth").toReal());
+    const QRectF countBox = boxIn(*card, *count);
+    EXPECT_GE(countBox.left(), boxIn(*card, *dish).right() - 0.01);
+    EXPECT_LE(countBox.right(), card->width() - 7 + 0.01);
+    EXPECT_TRUE(count->isVisible());
+}
+
+TEST_F(KitchenCounterTest, EnglishReadyCard_TheTimeStaysWhole_TheWordsGiveWay)
+{
+    GameState state = busyCounter();
+    // Ada's teas are ready and she waits another 46m5s.
+    state.kitchen.counter.customers[1].leavesAt = m_clock.nowMs() + 2'765'000;
+    state.kitchen.counter.customers[1].pay = 1400;
+    play(state);
+    showCounter();
+
+    const QQuickItem* card = item("customer-1");
+    ASSERT_NE(card, nullptr);
+    const QQuickItem* pay = findItem(item("customer-1"), QStringLiteral("customerPay"));
+    const QQuickItem* words = findItem(item("customer-1"), QStringLiteral("customerStatusWords"));
+    const QQuickItem* time = findItem(item("customer-1"), QStringLiteral("customerStatusTime"));
+    ASSERT_NE(words, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(pay->property("text").toString().toStdString(), "+1400$");
+    EXPECT_EQ(time->property("text").toString().toStdString(), "46m5s");
+    EXPECT_EQ(card->property("status").toString().toStdString(), "ready · tap · 46m5s");
+    // The whole time inside the card; the words between it and the pay, shortened as needed.
+    EXPECT_GE(time->width(), time->property("implicitWidth").toReal());
+    const QRectF timeBox = boxIn(*card, *time);
+    const QRectF wordsBox = boxIn(*card, *words);
+    EXPECT_LE(timeBox.right(), card->width() - 7 + 0.01);
+    EXPECT_GE(timeBox.left(), wordsBox.right() - 0.01);
+    EXPECT_GE(wordsBox.left(), boxIn(*card, *pay).right() + 6 - 0.01);
+    EXPECT_TRUE(words->property("truncated").toBool());
 }
 
 TEST_F(KitchenCounterTest, AClickServes_AlsoWithoutTheDishWhenTheCommandRefuses)
@@ -158,11 +220,13 @@ TEST_F(KitchenCounterTest, ASecondOfWaiting_MovesOnlyPatienceAndTimes_EveryCardK
     EXPECT_TRUE(customers.removed.isEmpty());
     EXPECT_FALSE(customers.reshaped());
     const std::map<int, std::set<std::string>> moved{
-        {0, {"patience", "status"}}, {1, {"patience", "status"}}, {2, {"patience", "status"}}};
+        {0, {"patience", "statusTime", "status"}},
+        {1, {"patience", "statusTime", "status"}},
+        {2, {"patience", "statusTime", "status"}}};
     EXPECT_EQ(customers.changedRoles(*kitchen->customers()), moved);
     EXPECT_TRUE(pantry.changed.isEmpty());
     EXPECT_EQ(item("customer-0"), first);
-    EXPECT_EQ(cardText(0, "customerStatus"), "stock 0/1 · 9s");
+    EXPECT_EQ(cardText(0, "customerStatusTime"), "9s");
 }
 
 TEST_F(KitchenCounterTest, BordersAndTheWantedChip_ReadFromTheDrawnWindow)
