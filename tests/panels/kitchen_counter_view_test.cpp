@@ -51,6 +51,32 @@ protected:
         return text != nullptr ? text->property("text").toString().toStdString() : "";
     }
 
+    // Where the part named `part` of `card` lies, in the card's own units.
+    [[nodiscard]] static QRectF boxIn(QQuickItem& card, const char* part)
+    {
+        const QQuickItem* drawn = findItem(&card, QString::fromLatin1(part));
+        EXPECT_NE(drawn, nullptr) << part;
+        return drawn != nullptr ? drawn->mapRectToItem(&card, QRectF{0, 0, drawn->width(), drawn->height()}) : QRectF{};
+    }
+
+    // On card `index` the text `shortened` ends in an ellipsis and `whole`
+    // follows it, drawn in full inside the card's inner edge.
+    void expectShortenedThenWhole(int index, const char* shortened, const char* whole) const
+    {
+        QQuickItem* card = item("customer-" + std::to_string(index));
+        ASSERT_NE(card, nullptr);
+        const QQuickItem* cut = findItem(card, QString::fromLatin1(shortened));
+        const QQuickItem* kept = findItem(card, QString::fromLatin1(whole));
+        ASSERT_NE(cut, nullptr) << shortened;
+        ASSERT_NE(kept, nullptr) << whole;
+        EXPECT_TRUE(cut->property("truncated").toBool()) << shortened;
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_GE(kept->width(), kept->property("implicitWidth").toReal());
+        const QRectF keptBox = boxIn(*card, whole);
+        EXPECT_GE(keptBox.left(), boxIn(*card, shortened).right() - 0.01);
+        EXPECT_LE(keptBox.right(), card->width() - 7 + 0.01);
+    }
+
     [[nodiscard]] QColor cardEdge(int index) const
     {
         return item("customer-" + std::to_string(index))->property("edge").value<QColor>();
@@ -122,12 +148,6 @@ TEST_F(KitchenCounterTest, Cards_TellTheOrder_BorderGreenWhenReadyRedWhenPatienc
     EXPECT_EQ(soup->property("color").value<QColor>(), QColor{"#8B949E"});
 }
 
-// Where `part` of a card lies, in the card's own units.
-QRectF boxIn(const QQuickItem& card, const QQuickItem& part)
-{
-    return part.mapRectToItem(&card, QRectF{0, 0, part.width(), part.height()});
-}
-
 TEST_F(KitchenCounterTest, PolishOrderOfTwo_TheCountStaysWhole_OnlyTheDishNameGivesWay)
 {
     const std::int64_t t = m_clock.nowMs();
@@ -137,22 +157,10 @@ TEST_F(KitchenCounterTest, PolishOrderOfTwo_TheCountStaysWhole_OnlyTheDishNameGi
     m_controller->runCommand("lang pl");
     showCounter();
 
-    const QQuickItem* card = item("customer-0");
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->width(), 148);
-    const QQuickItem* dish = findItem(item("customer-0"), QStringLiteral("customerDish"));
-    const QQuickItem* count = findItem(item("customer-0"), QStringLiteral("customerQuantity"));
-    ASSERT_NE(dish, nullptr);
-    ASSERT_NE(count, nullptr);
-    EXPECT_EQ(dish->property("text").toString().toStdString(), "Sok z marchwi");
-    EXPECT_EQ(count->property("text").toString().toStdString(), " ×2");
-    // The name is shortened with an ellipsis; the count after it is drawn whole, inside the card.
-    EXPECT_TRUE(dish->property("truncated").toBool());
-    EXPECT_GE(count->width(), count->property("implicitWidth").toReal());
-    const QRectF countBox = boxIn(*card, *count);
-    EXPECT_GE(countBox.left(), boxIn(*card, *dish).right() - 0.01);
-    EXPECT_LE(countBox.right(), card->width() - 7 + 0.01);
-    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(item("customer-0")->width(), 148);
+    EXPECT_EQ(cardText(0, "customerDish"), "Sok z marchwi");
+    EXPECT_EQ(cardText(0, "customerQuantity"), " ×2");
+    expectShortenedThenWhole(0, "customerDish", "customerQuantity");
 }
 
 TEST_F(KitchenCounterTest, EnglishReadyCard_TheTimeStaysWhole_TheWordsGiveWay)
@@ -164,24 +172,14 @@ TEST_F(KitchenCounterTest, EnglishReadyCard_TheTimeStaysWhole_TheWordsGiveWay)
     play(state);
     showCounter();
 
-    const QQuickItem* card = item("customer-1");
+    EXPECT_EQ(cardText(1, "customerPay"), "+1400$");
+    EXPECT_EQ(cardText(1, "customerStatusTime"), "46m5s");
+    EXPECT_EQ(item("customer-1")->property("status").toString().toStdString(), "ready · tap · 46m5s");
+    expectShortenedThenWhole(1, "customerStatusWords", "customerStatusTime");
+    // The words keep their distance from the pay.
+    QQuickItem* card = item("customer-1");
     ASSERT_NE(card, nullptr);
-    const QQuickItem* pay = findItem(item("customer-1"), QStringLiteral("customerPay"));
-    const QQuickItem* words = findItem(item("customer-1"), QStringLiteral("customerStatusWords"));
-    const QQuickItem* time = findItem(item("customer-1"), QStringLiteral("customerStatusTime"));
-    ASSERT_NE(words, nullptr);
-    ASSERT_NE(time, nullptr);
-    EXPECT_EQ(pay->property("text").toString().toStdString(), "+1400$");
-    EXPECT_EQ(time->property("text").toString().toStdString(), "46m5s");
-    EXPECT_EQ(card->property("status").toString().toStdString(), "ready · tap · 46m5s");
-    // The whole time inside the card; the words between it and the pay, shortened as needed.
-    EXPECT_GE(time->width(), time->property("implicitWidth").toReal());
-    const QRectF timeBox = boxIn(*card, *time);
-    const QRectF wordsBox = boxIn(*card, *words);
-    EXPECT_LE(timeBox.right(), card->width() - 7 + 0.01);
-    EXPECT_GE(timeBox.left(), wordsBox.right() - 0.01);
-    EXPECT_GE(wordsBox.left(), boxIn(*card, *pay).right() + 6 - 0.01);
-    EXPECT_TRUE(words->property("truncated").toBool());
+    EXPECT_GE(boxIn(*card, "customerStatusWords").left(), boxIn(*card, "customerPay").right() + 6 - 0.01);
 }
 
 TEST_F(KitchenCounterTest, AClickServes_AlsoWithoutTheDishWhenTheCommandRefuses)
