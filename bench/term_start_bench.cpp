@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/pty_terminal.h"
+#include "test_paths.h"
 
 namespace {
 

@@ -103,6 +103,34 @@ TEST_F(AwaySummary, ShortAbsenceOrNothingWaiting)
     }
 }
 
+TEST_F(AwaySummary, AbsenceOverADay_ReadsInDaysAndHours_InBothLanguages)
+{
+    constexpr std::int64_t second = 1000;
+    constexpr std::int64_t day = 24 * kHour;
+    struct Case {
+        std::int64_t ms;
+        const char* told;
+    };
+    const Case cases[] = {
+        {59 * second, "59s"},
+        {kHour, "1h0m"},
+        {day - 60 * second, "23h59m"},
+        // Rounded up to the second like every time: this moment short of a day is one.
+        {day - 1, "1d0h"},
+        {day, "1d0h"},
+        {day + kHour - second, "1d0h"},
+        {25 * kHour, "1d1h"},
+        {400 * day, "400d0h"},
+        {400 * day + 23 * kHour + 59 * 60 * second, "400d23h"},
+    };
+    for (const AppLang lang : {AppLang::en, AppLang::pl}) {
+        L10n::setLang(lang);
+        for (const Case& c : cases) {
+            EXPECT_EQ(formatAbsence(static_cast<double>(c.ms)), c.told) << c.ms << " ms in " << app_lang::code(lang);
+        }
+    }
+}
+
 // --- at boot ----------------------------------------------------------------------------
 
 class AwayAtBoot : public test::GameControllerTest {
@@ -114,6 +142,14 @@ protected:
         state.lastActiveAt = test::kStoreNow - awayMs;
         std::filesystem::create_directories(supportDir());
         test::writeText(saveFile(), nlohmann::ordered_json{{"game-state", serializeGameState(state)}}.dump());
+    }
+
+    // The language the player chose last time, as the save's meta keeps it.
+    void writeLocale(const std::string& locale)
+    {
+        auto root = nlohmann::ordered_json::parse(test::readText(saveFile()));
+        root["meta"] = {{"locale", locale}};
+        test::writeText(saveFile(), root.dump());
     }
 
     [[nodiscard]] std::vector<std::string> bootTexts()
@@ -134,6 +170,24 @@ TEST_F(AwayAtBoot, BackAfterThreeHours_TheLineFollowsTheBootReport)
     ASSERT_NE(saveLine, texts.end());
     ASSERT_NE(saveLine + 1, texts.end());
     EXPECT_EQ(saveLine[1], "⏳ back after 3h0m · ready to harvest: 1");
+}
+
+TEST_F(AwayAtBoot, BackAfterFourHundredDays_TheLineSaysDaysAndHours_InBothLanguages)
+{
+    struct Case {
+        const char* locale;
+        const char* line;
+    };
+    for (const Case& c : {Case{"en", "⏳ back after 400d3h · ready to harvest: 1"},
+                          Case{"pl", "⏳ powrót po 400d3h · do zbioru: 1"}}) {
+        writeSaveLastActive(400 * 24 * kHour + 3 * kHour + 59 * 60 * 1000);
+        writeLocale(c.locale);
+        bootNewGame();
+
+        const std::vector<std::string> texts = bootTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end()) << c.locale << ": " << texts.back();
+        m_controller.reset();
+    }
 }
 
 TEST_F(AwayAtBoot, NewGameOrShortAbsence_NoLine)

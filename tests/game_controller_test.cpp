@@ -503,7 +503,8 @@ TEST_F(GameControllerTest, StatusChipSpans_NewGame_SpanBySpan)
         {weatherDefs().find("clear")->emoji + " ", base, false},
         {"28$", green, true},
         {" · lv1 · " + plants().find("grass")->emoji + "×6", base, false},
-        {" · 🧺9", base, false},
+        // What is under way opens the tip's second line.
+        {" · 🧺9", base, false, true},
         {" · Q0/" + std::to_string(state.quest->need), base, false},
     };
     EXPECT_EQ(controller.statusChipSpans(), expected);
@@ -555,6 +556,21 @@ TEST_F(GameControllerTest, StatusChipSpans_BusyField_ShowsEveryOptionalChip)
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(spans[7].colour, "#7EE787");
     EXPECT_TRUE(spans[7].medium);
+}
+
+TEST_F(GameControllerTest, StatusTip_TheWholeLineAsPlainText_WhatIsUnderWayOnASecondLine)
+{
+    GameController& controller = bootNewGame();
+    const std::string clear = weatherDefs().find("clear")->emoji;
+    ASSERT_TRUE(controller.state().quest.has_value());
+    EXPECT_EQ(statusTip(controller.statusChipSpans()),
+              clear + " 28$ · lv1 · " + plants().find("grass")->emoji + "×6\n🧺9 · Q0/" +
+                  std::to_string(controller.state().quest->need));
+
+    arrangeBusyField(controller, m_clock.nowMs());
+    EXPECT_EQ(statusTip(controller.statusChipSpans()),
+              clear + " 28$ · lv1 · " + items().find("beehive")->emoji + "×3\n🧺9 · 🍽️2 · 3run · 1ok · 🐛 · 🍳 · 🔔2 · Q" +
+                  formatDur(120'000));
 }
 
 TEST_F(GameControllerTest, StatusChipSpans_PestChip_HiddenOnlyWhenTheShooHasRunOut)

@@ -315,16 +315,20 @@ TEST_F(KitchenPanelTest, Counter_CustomerCard_FaceNamePayAndServeByPosition)
     EXPECT_EQ(first.face, "🧔");
     EXPECT_EQ(first.name, "Rye");
     EXPECT_EQ(first.dishEmoji, "🥣");
-    EXPECT_EQ(first.wanted, "Field fodder");
+    EXPECT_EQ(first.dish, "Field fodder");
+    EXPECT_EQ(first.quantity, "");
     EXPECT_EQ(first.pay, "+10$");
     EXPECT_DOUBLE_EQ(first.patience, 0.8);
-    EXPECT_EQ(first.status, "stock 0/1 · 4m");
+    EXPECT_EQ(first.statusWords, "stock 0/1 · ");
+    EXPECT_EQ(first.statusTime, "4m");
     EXPECT_EQ(first.click, runs("serve 1"));
 
     const CustomerCard& second = view.customers[1];
     EXPECT_EQ(second.face, "👵");
     EXPECT_EQ(second.dishEmoji, "🍵");
-    EXPECT_EQ(second.wanted, "Clover tea ×3");
+    EXPECT_EQ(second.dish, "Clover tea");
+    EXPECT_EQ(second.quantity, " ×3");
+    EXPECT_EQ(second.wanted(), "Clover tea ×3");
     EXPECT_EQ(second.pay, "+36$");
     EXPECT_EQ(second.click, runs("serve 2"));
 }
@@ -350,7 +354,35 @@ TEST_F(KitchenPanelTest, Counter_CustomerReadiness_StatusLineFollowsPantry)
 
         ASSERT_EQ(view.customers.size(), 1U);
         EXPECT_EQ(view.customers[0].ready, c.ready) << c.held;
-        EXPECT_EQ(view.customers[0].status, c.status) << c.held;
+        EXPECT_EQ(view.customers[0].status(), c.status) << c.held;
+    }
+}
+
+// The card shortens the words of its right-hand line on a narrow card, never the time.
+TEST_F(KitchenPanelTest, Counter_StatusLine_CutWhereTheTimeStarts_InBothLanguages)
+{
+    const struct {
+        AppLang lang;
+        std::int64_t held;
+        const char* words;
+        const char* time;
+    } cases[] = {
+        {AppLang::en, 0, "stock 0/2 · ", "46m5s"},
+        {AppLang::en, 2, "ready · tap · ", "46m5s"},
+        {AppLang::pl, 1, "zapas 1/2 · ", "46m5s"},
+        {AppLang::pl, 2, "gotowe · kliknij · ", "46m5s"},
+    };
+    for (const auto& c : cases) {
+        L10n::setLang(c.lang);
+        GameState state = kitchenFarm();
+        state.kitchen.counter.customers = {waitingCustomer("fodder", 2, 20, now - 100000, now + 2'765'000)};
+        if (c.held > 0) bagAdd(state.inventory.pantry, "fodder", c.held);
+
+        const KitchenCounterView view = counter(state);
+
+        ASSERT_EQ(view.customers.size(), 1U);
+        EXPECT_EQ(view.customers[0].statusWords, c.words);
+        EXPECT_EQ(view.customers[0].statusTime, c.time);
     }
 }
 
@@ -391,7 +423,7 @@ TEST_F(KitchenPanelTest, Counter_CustomerPastLeavingTime_PatienceZeroAndNoTimeLe
 
     ASSERT_EQ(view.customers.size(), 1U);
     EXPECT_DOUBLE_EQ(view.customers[0].patience, 0.0);
-    EXPECT_EQ(view.customers[0].status, "stock 0/1 · 0s");
+    EXPECT_EQ(view.customers[0].status(), "stock 0/1 · 0s");
     EXPECT_EQ(view.customers[0].borderColour, "#FF7B72");
 }
 
@@ -404,7 +436,8 @@ TEST_F(KitchenPanelTest, Counter_CustomerWantingUnknownDish_QuestionMarkAndRawId
 
     ASSERT_EQ(view.customers.size(), 1U);
     EXPECT_EQ(view.customers[0].dishEmoji, "?");
-    EXPECT_EQ(view.customers[0].wanted, "moon_pie ×2");
+    EXPECT_EQ(view.customers[0].dish, "moon_pie");
+    EXPECT_EQ(view.customers[0].quantity, " ×2");
 }
 
 TEST_F(KitchenPanelTest, Counter_PantryChips_AlphabeticalWithCountsAndWantedDishHighlighted)

@@ -149,8 +149,8 @@ TEST(MessageCatalog, PolishTemplate_UsesExactlyEnglishPlaceholders)
 // placeholders, ids, units, numbers, command words or symbols, or the boot
 // banner, which stays as it is in both languages.
 constexpr std::array kSameInBothLanguages = std::to_array<std::string_view>({
-    // durations: numbers and the units s, m, h
-    "dur_sec", "dur_min_sec", "dur_min", "dur_hour_min",
+    // durations: numbers and the units s, m, h, d
+    "dur_sec", "dur_min_sec", "dur_min", "dur_hour_min", "dur_day_hour",
     // progress and tier formats: numbers, "xp" and the tier mark "T"
     "stats_xp", "ui_upgrade_tier_meta",
     // fragments of placeholders, emoji and signs

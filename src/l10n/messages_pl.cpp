@@ -101,6 +101,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"dur_min_sec", "{m}m{s}s"},
     {"dur_min", "{m}m"},
     {"dur_hour_min", "{h}h{m}m"},
+    {"dur_day_hour", "{d}d{h}h"},
 
     // World events: pests, weather, quests, soil
     {"pests_spawned", "🐛 szkodniki na {emoji} @{n} — opryskaj, przegoń albo stracisz czas"},

@@ -2,11 +2,11 @@
 
 namespace qm {
 
-std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
+Utf8Letter utf8LetterAt(std::string_view text, std::size_t at)
 {
-    if (at >= text.size()) return 0;
+    if (at >= text.size()) return {};
     const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {lead, 1};
     std::size_t extra = 0;
     char32_t point = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -19,17 +19,22 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
         extra = 3;
         point = lead & 0x07u;
     } else {
-        return 0;
+        return {};
     }
-    if (text.size() - at <= extra) return 0;
+    if (text.size() - at <= extra) return {};
     for (std::size_t k = 1; k <= extra; ++k) {
         const auto next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0u) != 0x80u) return 0;
+        if ((next & 0xC0u) != 0x80u) return {};
         point = (point << 6) | (next & 0x3Fu);
     }
     const char32_t smallest = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-    if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    return extra + 1;
+    if (point < smallest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return {};
+    return {point, extra + 1};
+}
+
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at)
+{
+    return utf8LetterAt(text, at).length;
 }
 
 bool isUtf8(std::string_view text)

@@ -124,9 +124,9 @@ CustomerCard customerCard(const GameState& state, std::size_t position, const Cu
     card.face = customer.face;
     card.name = customer.name;
     card.dishEmoji = dishEmoji(dish);
-    card.wanted = dishName(dish, customer.recipeId);
+    card.dish = dishName(dish, customer.recipeId);
     if (customer.qty >= 2) {
-        card.wanted += " ×" + std::to_string(customer.qty);
+        card.quantity = " ×" + std::to_string(customer.qty);
     }
     card.pay = "+" + std::to_string(customer.pay) + "$";
     card.ready = have >= customer.qty;
@@ -141,8 +141,13 @@ CustomerCard customerCard(const GameState& state, std::size_t position, const Cu
         card.borderColour = customer_colour::kWaiting;
         card.borderOpacity = customer_colour::kWaitingOpacity;
     }
-    card.status = card.ready ? L10n::m()("ui_customer_ready", {{"left", left}})
-                             : L10n::m()("ui_customer_wait", {{"have", have}, {"qty", customer.qty}, {"left", left}});
+    const std::string status = card.ready
+                                   ? L10n::m()("ui_customer_ready", {{"left", left}})
+                                   : L10n::m()("ui_customer_wait", {{"have", have}, {"qty", customer.qty}, {"left", left}});
+    // The line ends with the time in both languages; its last showing is where the time starts.
+    const std::size_t timeAt = std::min(status.rfind(left), status.size());
+    card.statusWords = status.substr(0, timeAt);
+    card.statusTime = status.substr(timeAt);
     card.click = runAction("serve " + std::to_string(position + 1));
     return card;
 }

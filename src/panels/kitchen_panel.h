@@ -66,9 +66,11 @@ struct CustomerCard {
     std::string id{};
     std::string face{};
     std::string name{};
-    // The dish wanted: its emoji ("?" for an unknown dish) and its name with " ×qty" for 2 or more.
+    // The dish wanted: its emoji ("?" for an unknown dish), its name (then the raw id) and
+    // " ×qty" for 2 or more, else nothing. Apart, so a long name is shortened and never the count.
     std::string dishEmoji{};
-    std::string wanted{};
+    std::string dish{};
+    std::string quantity{};
     // "+pay$".
     std::string pay{};
     // The pantry holds the whole order.
@@ -78,10 +80,16 @@ struct CustomerCard {
     // Green when ready, else red when patience runs low, else a faint grey.
     std::string borderColour{};
     double borderOpacity{0.0};
-    // The right-hand line: ready with the time left, or stock held against the order.
-    std::string status{};
+    // The right-hand line: ready, or stock held against the order, then the time left. Cut
+    // where the time starts, so the words give way on a narrow card and the time stays whole.
+    std::string statusWords{};
+    std::string statusTime{};
     // "serve k" — also when the order is not ready; the command answers then.
     PanelAction click{};
+
+    // The order and the right-hand line as one text each, for screen readers and the terminal.
+    [[nodiscard]] std::string wanted() const { return dish + quantity; }
+    [[nodiscard]] std::string status() const { return statusWords + statusTime; }
 
     bool operator==(const CustomerCard&) const = default;
 };

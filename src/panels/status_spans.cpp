@@ -18,6 +18,9 @@ namespace qm {
 
 namespace {
 
+// Between the chips of the line.
+constexpr std::string_view kSeparator = " · ";
+
 [[nodiscard]] std::int64_t bagTotal(const Bag& bag)
 {
     std::int64_t total = 0;
@@ -45,14 +48,17 @@ std::vector<StatusSpan> buildStatusSpans(GameState& state, std::int64_t now,
     std::vector<StatusSpan> spans;
     const auto plain = [&spans](std::string text) { spans.push_back({std::move(text), std::string{theme::kFaint}, false}); };
     const auto green = [&spans](std::string text) { spans.push_back({std::move(text), std::string{theme::kSuccess}, true}); };
+    const auto chip = [&plain](const std::string& text) { plain(std::string{kSeparator} + text); };
 
     plain(weatherInfo(state, now).emoji + " ");
     green(std::to_string(state.credits) + "$");
-    plain(" · lv" + std::to_string(farmerLevel(state)) + " · " + seedChip(state, selectedSeed));
+    chip("lv" + std::to_string(farmerLevel(state)) + std::string{kSeparator} + seedChip(state, selectedSeed));
+    // Every chip from here on opens with the separator; the quest chip always comes.
+    const std::size_t underWay = spans.size();
 
-    if (const std::int64_t stock = bagTotal(state.inventory.stock); stock > 0) plain(" · 🧺" + std::to_string(stock));
+    if (const std::int64_t stock = bagTotal(state.inventory.stock); stock > 0) chip("🧺" + std::to_string(stock));
     if (const std::int64_t dishes = bagTotal(state.inventory.pantry); dishes > 0) {
-        plain(" · 🍽️" + std::to_string(dishes));
+        chip("🍽️" + std::to_string(dishes));
     }
 
     std::int64_t running = 0;
@@ -65,27 +71,41 @@ std::vector<StatusSpan> buildStatusSpans(GameState& state, std::int64_t now,
         if (slotProgress(state, static_cast<std::int64_t>(i), now) >= 1.0) ++ripe;
         if (pestsFeeding(slot, now)) pests = true;
     }
-    if (running > 0) plain(" · " + L10n::m()("ui_chip_run", {{"n", running}}));
+    if (running > 0) chip(L10n::m()("ui_chip_run", {{"n", running}}));
     if (ripe > 0) {
-        plain(" · ");
+        chip("");
         green(L10n::m()("ui_chip_ok", {{"n", ripe}}));
     }
-    if (pests) plain(" · 🐛");
+    if (pests) chip("🐛");
 
     const KitchenState& kitchen = state.kitchen;
     const bool cooking =
         std::any_of(kitchen.burners.begin(), kitchen.burners.end(), [](const auto& job) { return job.has_value(); });
-    if (cooking) plain(" · 🍳");
+    if (cooking) chip("🍳");
     if (!kitchen.counter.customers.empty()) {
-        plain(" · 🔔" + std::to_string(kitchen.counter.customers.size()));
+        chip("🔔" + std::to_string(kitchen.counter.customers.size()));
     }
 
     if (state.quest) {
-        plain(" · Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
+        chip("Q" + std::to_string(state.quest->progress) + "/" + std::to_string(state.quest->need));
     } else {
-        plain(" · Q" + untilQuest(state, now));
+        chip("Q" + untilQuest(state, now));
     }
+    spans[underWay].tipBreak = true;
     return spans;
+}
+
+std::string statusTip(const std::vector<StatusSpan>& spans)
+{
+    std::string tip;
+    for (const StatusSpan& span : spans) {
+        if (span.tipBreak && span.text.starts_with(kSeparator)) {
+            tip += "\n" + span.text.substr(kSeparator.size());
+        } else {
+            tip += span.text;
+        }
+    }
+    return tip;
 }
 
 std::string untilQuest(const GameState& state, std::int64_t now)

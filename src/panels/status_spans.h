@@ -14,6 +14,8 @@ struct StatusSpan {
     std::string text;
     std::string colour;
     bool medium{false};
+    // In the tip, what is under way starts a line of its own here, in place of the separator.
+    bool tipBreak{false};
 
     bool operator==(const StatusSpan&) const = default;
 };
@@ -24,6 +26,10 @@ struct StatusSpan {
 // date. Reading the weather repairs an unknown one, as everywhere.
 [[nodiscard]] std::vector<StatusSpan> buildStatusSpans(GameState& state, std::int64_t now,
                                                        const std::optional<std::string>& selectedSeed);
+
+// The whole status line as plain text, for its tip when the line is cut: the
+// farmer's money, level and seed, then what is under way on a second line.
+[[nodiscard]] std::string statusTip(const std::vector<StatusSpan>& spans);
 
 // How long until the next quest is offered, as the status line and the boot report say it.
 [[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now);

@@ -46,10 +46,10 @@ std::vector<std::string> printedCook(const KitchenCookView& cook, bool colour)
 std::string printedCustomer(const CustomerCard& card, bool colour)
 {
     std::string line = "  " + withoutControls(card.face) + " " + paint(withoutControls(card.name), kNameColour, colour);
-    line += "  " + withoutControls(card.dishEmoji) + " " + withoutControls(card.wanted);
+    line += "  " + withoutControls(card.dishEmoji) + " " + withoutControls(card.wanted());
     line += "  " + paint(withoutControls(card.pay), "#7EE787", colour);
     line += "  " + paint(progressBar(card.patience, kBarCells), card.borderColour, colour);
-    line += "  " + paint(withoutControls(card.status), card.ready ? card.borderColour : kIdleColour, colour);
+    line += "  " + paint(withoutControls(card.status()), card.ready ? card.borderColour : kIdleColour, colour);
     return line + commandHint(card.click, colour);
 }
 

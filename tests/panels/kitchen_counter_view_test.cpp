@@ -51,6 +51,32 @@ protected:
         return text != nullptr ? text->property("text").toString().toStdString() : "";
     }
 
+    // Where the part named `part` of `card` lies, in the card's own units.
+    [[nodiscard]] static QRectF boxIn(QQuickItem& card, const char* part)
+    {
+        const QQuickItem* drawn = findItem(&card, QString::fromLatin1(part));
+        EXPECT_NE(drawn, nullptr) << part;
+        return drawn != nullptr ? drawn->mapRectToItem(&card, QRectF{0, 0, drawn->width(), drawn->height()}) : QRectF{};
+    }
+
+    // On card `index` the text `shortened` ends in an ellipsis and `whole`
+    // follows it, drawn in full inside the card's inner edge.
+    void expectShortenedThenWhole(int index, const char* shortened, const char* whole) const
+    {
+        QQuickItem* card = item("customer-" + std::to_string(index));
+        ASSERT_NE(card, nullptr);
+        const QQuickItem* cut = findItem(card, QString::fromLatin1(shortened));
+        const QQuickItem* kept = findItem(card, QString::fromLatin1(whole));
+        ASSERT_NE(cut, nullptr) << shortened;
+        ASSERT_NE(kept, nullptr) << whole;
+        EXPECT_TRUE(cut->property("truncated").toBool()) << shortened;
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_GE(kept->width(), kept->property("implicitWidth").toReal());
+        const QRectF keptBox = boxIn(*card, whole);
+        EXPECT_GE(keptBox.left(), boxIn(*card, shortened).right() - 0.01);
+        EXPECT_LE(keptBox.right(), card->width() - 7 + 0.01);
+    }
+
     [[nodiscard]] QColor cardEdge(int index) const
     {
         return item("customer-" + std::to_string(index))->property("edge").value<QColor>();
@@ -102,12 +128,12 @@ TEST_F(KitchenCounterTest, Cards_TellTheOrder_BorderGreenWhenReadyRedWhenPatienc
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(cardText(i, "customerName"), expected[i].name);
-        EXPECT_EQ(cardText(i, "customerWanted"), expected[i].wanted);
+        EXPECT_EQ(cardText(i, "customerDish") + cardText(i, "customerQuantity"), expected[i].wanted);
         EXPECT_EQ(cardText(i, "customerPay"), expected[i].pay);
         EXPECT_EQ(cardEdge(i).rgba(), expected[i].edge.rgba());
     }
-    EXPECT_EQ(cardText(0, "customerStatus"), "stock 0/1 · 10s");
-    EXPECT_EQ(cardText(1, "customerStatus"), "ready · tap · 10s");
+    EXPECT_EQ(cardText(0, "customerStatusWords") + cardText(0, "customerStatusTime"), "stock 0/1 · 10s");
+    EXPECT_EQ(cardText(1, "customerStatusWords") + cardText(1, "customerStatusTime"), "ready · tap · 10s");
     // The patience bar is the share left of the card's width inside.
     const QQuickItem* calm = findItem(item("customer-2"), QStringLiteral("patienceBar"));
     EXPECT_NEAR(calm->width() / calm->parentItem()->width(), 0.9, 1e-9);
@@ -120,6 +146,40 @@ TEST_F(KitchenCounterTest, Cards_TellTheOrder_BorderGreenWhenReadyRedWhenPatienc
     EXPECT_EQ(tea->property("text").toString().toStdString(), "🍵 ×3");
     EXPECT_EQ(tea->property("color").value<QColor>(), kGreen);
     EXPECT_EQ(soup->property("color").value<QColor>(), QColor{"#8B949E"});
+}
+
+TEST_F(KitchenCounterTest, PolishOrderOfTwo_TheCountStaysWhole_OnlyTheDishNameGivesWay)
+{
+    const std::int64_t t = m_clock.nowMs();
+    GameState state = farm();
+    state.kitchen.counter.customers = {Customer{"c-1", "👴", "Tom", "carrot_juice", 2, 20, t - 10'000, t + 90'000}};
+    play(state);
+    m_controller->runCommand("lang pl");
+    showCounter();
+
+    EXPECT_EQ(item("customer-0")->width(), 148);
+    EXPECT_EQ(cardText(0, "customerDish"), "Sok z marchwi");
+    EXPECT_EQ(cardText(0, "customerQuantity"), " ×2");
+    expectShortenedThenWhole(0, "customerDish", "customerQuantity");
+}
+
+TEST_F(KitchenCounterTest, EnglishReadyCard_TheTimeStaysWhole_TheWordsGiveWay)
+{
+    GameState state = busyCounter();
+    // Ada's teas are ready and she waits another 46m5s.
+    state.kitchen.counter.customers[1].leavesAt = m_clock.nowMs() + 2'765'000;
+    state.kitchen.counter.customers[1].pay = 1400;
+    play(state);
+    showCounter();
+
+    EXPECT_EQ(cardText(1, "customerPay"), "+1400$");
+    EXPECT_EQ(cardText(1, "customerStatusTime"), "46m5s");
+    EXPECT_EQ(item("customer-1")->property("status").toString().toStdString(), "ready · tap · 46m5s");
+    expectShortenedThenWhole(1, "customerStatusWords", "customerStatusTime");
+    // The words keep their distance from the pay.
+    QQuickItem* card = item("customer-1");
+    ASSERT_NE(card, nullptr);
+    EXPECT_GE(boxIn(*card, "customerStatusWords").left(), boxIn(*card, "customerPay").right() + 6 - 0.01);
 }
 
 TEST_F(KitchenCounterTest, AClickServes_AlsoWithoutTheDishWhenTheCommandRefuses)
@@ -158,11 +218,13 @@ TEST_F(KitchenCounterTest, ASecondOfWaiting_MovesOnlyPatienceAndTimes_EveryCardK
     EXPECT_TRUE(customers.removed.isEmpty());
     EXPECT_FALSE(customers.reshaped());
     const std::map<int, std::set<std::string>> moved{
-        {0, {"patience", "status"}}, {1, {"patience", "status"}}, {2, {"patience", "status"}}};
+        {0, {"patience", "statusTime", "status"}},
+        {1, {"patience", "statusTime", "status"}},
+        {2, {"patience", "statusTime", "status"}}};
     EXPECT_EQ(customers.changedRoles(*kitchen->customers()), moved);
     EXPECT_TRUE(pantry.changed.isEmpty());
     EXPECT_EQ(item("customer-0"), first);
-    EXPECT_EQ(cardText(0, "customerStatus"), "stock 0/1 · 9s");
+    EXPECT_EQ(cardText(0, "customerStatusTime"), "9s");
 }
 
 TEST_F(KitchenCounterTest, BordersAndTheWantedChip_ReadFromTheDrawnWindow)

@@ -97,6 +97,63 @@ protected:
         return text;
     }
 
+    // The drawn pieces of the status line, left to right.
+    [[nodiscard]] std::vector<QQuickItem*> statusPieces() const
+    {
+        std::vector<QQuickItem*> pieces;
+        for (QQuickItem* row : item(QStringLiteral("statusLine"))->childItems()) {
+            for (QQuickItem* piece : row->childItems()) {
+                if (piece->property("piece").isValid()) pieces.push_back(piece);
+            }
+        }
+        std::sort(pieces.begin(), pieces.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->x() < b->x(); });
+        return pieces;
+    }
+
+    // The window's columns where `shown` puts any ink over the title bar, the
+    // rest of its line hidden, between `from` and `to`.
+    [[nodiscard]] std::vector<int> inkedColumns(QQuickItem* shown, const QQuickItem& from, const QQuickItem& to)
+    {
+        std::vector<QQuickItem*> pieces = statusPieces();
+        for (QQuickItem* piece : pieces) piece->setOpacity(piece == shown ? 1 : 0);
+        settle();
+        const QImage image = m_view->grabWindow();
+        for (QQuickItem* piece : pieces) piece->setOpacity(1);
+        settle();
+        const QRect band = from.mapRectToScene(QRectF{0, 0, from.width(), from.height()})
+                               .united(to.mapRectToScene(QRectF{0, 0, to.width(), to.height()}))
+                               .toAlignedRect();
+        const QColor background{"#0F1216"};
+        std::vector<int> columns;
+        for (int x = band.left(); x <= band.right(); ++x) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const QColor drawn{image.pixel(x, y)};
+                if (std::max({std::abs(drawn.red() - background.red()), std::abs(drawn.green() - background.green()),
+                              std::abs(drawn.blue() - background.blue())}) > 24) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    // A farm in full swing: every chip the status line knows at once, a
+    // fortune to show, and the world clock's beat to draw it.
+    void playBusyFarm()
+    {
+        GameState& state = m_controller->state();
+        const std::int64_t now = m_clock.nowMs();
+        state.credits = 1'234'567;
+        state.inventory.pantry.set("fodder", 12);
+        state.slots[0] = PlotSlot::plant("loam", "fresh", 0, "grass", now - 10'000'000);
+        state.slots[1] = PlotSlot::plant("loam", "fresh", 0, "carrot", now, 0, false, true);
+        state.kitchen.burners.assign(1, BurnerJob{"fodder", now, now + 60'000});
+        state.kitchen.counter.customers = {Customer{"c-1", "🧔", "Rye", "fodder", 1, 10, now, now + 600'000}};
+        state.kitchen.counter.nextAt = now + 10'000'000;
+        tick();
+    }
+
     // The world clock's beat, as the window's timer gives it.
     void tick()
     {
@@ -266,6 +323,70 @@ TEST_F(ShellTest, TextLines_AreTheirSizeTimesTheirFactorTall)
     const QQuickItem* title = item(QStringLiteral("sectionText"));
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->parentItem()->height(), 6 + 9 * 1.2 + 2, 0.01);
+}
+
+TEST_F(ShellTest, BusyFarm_StatusLineStaysOneLineWithItsEllipsis_ItsTipHoldsEveryChip)
+{
+    QQuickItem* status = item("statusLine");
+    const qreal lineHeight = status->height();
+
+    playBusyFarm();
+
+    EXPECT_TRUE(status->property("cut").toBool()) << statusText().toStdString();
+    EXPECT_EQ(status->height(), lineHeight);
+    QQuickItem* ellipsis = item("statusEllipsis");
+    EXPECT_TRUE(ellipsis->isVisible());
+    EXPECT_NEAR(ellipsis->mapToItem(status, QPointF{ellipsis->width(), 0}).x(), status->width(), 0.5);
+    // The bell and the quest are past the line's end.
+    const std::vector<QQuickItem*> pieces = statusPieces();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_GT(pieces.back()->x(), status->width());
+
+    QTest::mouseMove(m_view.get(), centreOf(status));
+    QObject* tip = status->findChild<QObject*>(QStringLiteral("gameToolTip"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
+    const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+    ASSERT_NE(bubble, nullptr);
+    const QString shown = bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"))->property("text").toString();
+    const std::string quest = " · Q0/" + std::to_string(m_controller->state().quest->need);
+    for (const std::string chip : {"1234567$", " · lv1 · ", "🧺", "🍽️12", "1ok", "2run", "🐛", "🍳", "🔔1"}) {
+        EXPECT_TRUE(shown.contains(QString::fromStdString(chip))) << chip << " not in " << shown.toStdString();
+    }
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString(quest))) << shown.toStdString();
+    // Plain text on two lines, inside the window.
+    EXPECT_EQ(shown.count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"))->property("textFormat").toInt(),
+              Qt::PlainText);
+    const QRectF drawn = bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+    EXPECT_GE(drawn.left(), 0);
+    EXPECT_LE(drawn.right(), m_view->width());
+    EXPECT_GE(drawn.top(), 0);
+}
+
+TEST_F(ShellTest, StatusLine_EachEmojiStandsApartFromTheNumberAfterIt)
+{
+    m_controller->state().inventory.pantry.set("fodder", 3);
+    tick();
+    const std::vector<QQuickItem*> pieces = statusPieces();
+
+    int checked = 0;
+    for (std::size_t at = 0; at + 1 < pieces.size(); ++at) {
+        QQuickItem* emoji = pieces[at];
+        QQuickItem* number = pieces[at + 1];
+        if (!emoji->property("emoji").toBool() || !number->property("piece").toString().front().isDigit()) continue;
+        const std::string chip = (emoji->property("piece").toString() + number->property("piece").toString()).toStdString();
+        SCOPED_TRACE(chip);
+        const std::vector<int> emojiInk = inkedColumns(emoji, *emoji, *number);
+        const std::vector<int> numberInk = inkedColumns(number, *emoji, *number);
+        ASSERT_FALSE(emojiInk.empty());
+        ASSERT_FALSE(numberInk.empty());
+        // A clear column at least between the emoji's last ink and the number's first.
+        EXPECT_GE(numberInk.front() - emojiInk.back(), 2);
+        ++checked;
+    }
+    // The basket with the stock and the plate with the dishes.
+    EXPECT_EQ(checked, 2) << statusText().toStdString();
 }
 
 TEST_F(ShellTest, ExtraRowOwned_PlayPaneTakesSevenPartsToTheLogsSix)

@@ -10,10 +10,14 @@ Rectangle {
     required property string face
     required property string name
     required property string dishEmoji
+    required property string dish
+    required property string quantity
     required property string wanted
     required property string pay
     required property real patience
     required property color edge
+    required property string statusWords
+    required property string statusTime
     required property string status
     // The bubble's yellow at 0.1 and its edge at 0.22 over the card, opaque so
     // that its square corner can be laid over the round one.
@@ -116,7 +120,7 @@ Rectangle {
                 spacing: 5
 
                 Text {
-                    id: dish
+                    id: dishIcon
 
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.dishEmoji
@@ -126,17 +130,32 @@ Rectangle {
                     font.pixelSize: 16
                 }
 
-                Text {
-                    objectName: "customerWanted"
-                    width: parent.width - dish.width - parent.spacing
+                // Only the name gives way to a narrow card; the count stays whole after it.
+                Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.wanted
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    color: "#E6EDF3"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 11
+
+                    Text {
+                        objectName: "customerDish"
+                        width: Math.min(implicitWidth, bubbleRow.width - dishIcon.width - bubbleRow.spacing - quantity.width)
+                        text: root.dish
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: "#E6EDF3"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                    }
+
+                    Text {
+                        id: quantity
+
+                        objectName: "customerQuantity"
+                        text: root.quantity
+                        textFormat: Text.PlainText
+                        color: "#E6EDF3"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                    }
                 }
             }
         }
@@ -147,6 +166,8 @@ Rectangle {
         }
 
         Item {
+            id: payLine
+
             width: parent.width
             height: Math.max(payText.height, statusText.height)
 
@@ -162,20 +183,37 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
 
-            Text {
+            // Right-aligned; the words give way to the pay, the time never does.
+            Row {
                 id: statusText
 
-                objectName: "customerStatus"
-                x: payText.width + 6
-                width: parent.width - x
-                horizontalAlignment: Text.AlignRight
-                text: root.status
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 9
+                anchors.right: parent.right
+                spacing: statusWords.truncated ? 2 : 0
+
+                Text {
+                    id: statusWords
+
+                    objectName: "customerStatusWords"
+                    width: Math.min(implicitWidth, payLine.width - payText.width - 6 - 2 - statusTime.width)
+                    text: root.statusWords
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 9
+                }
+
+                Text {
+                    id: statusTime
+
+                    objectName: "customerStatusTime"
+                    text: root.statusTime
+                    textFormat: Text.PlainText
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 9
+                }
             }
         }
 

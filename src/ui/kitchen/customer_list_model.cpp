@@ -11,9 +11,19 @@ namespace qm {
 
 QHash<int, QByteArray> CustomerListModel::roleNames() const
 {
-    return {{FaceRole, "face"},         {NameRole, "name"},   {DishEmojiRole, "dishEmoji"},
-            {WantedRole, "wanted"},     {PayRole, "pay"},     {ReadyRole, "ready"},
-            {PatienceRole, "patience"}, {BorderRole, "edge"}, {StatusRole, "status"}};
+    return {{FaceRole, "face"},
+            {NameRole, "name"},
+            {DishEmojiRole, "dishEmoji"},
+            {DishRole, "dish"},
+            {QuantityRole, "quantity"},
+            {WantedRole, "wanted"},
+            {PayRole, "pay"},
+            {ReadyRole, "ready"},
+            {PatienceRole, "patience"},
+            {BorderRole, "edge"},
+            {StatusWordsRole, "statusWords"},
+            {StatusTimeRole, "statusTime"},
+            {StatusRole, "status"}};
 }
 
 void CustomerListModel::showCards(const std::vector<CustomerCard>& cards)
@@ -35,12 +45,16 @@ QVariant CustomerListModel::valueOf(const CustomerEntry& entry, int role) const
     case FaceRole: return QString::fromStdString(card.face);
     case NameRole: return QString::fromStdString(card.name);
     case DishEmojiRole: return QString::fromStdString(card.dishEmoji);
-    case WantedRole: return QString::fromStdString(card.wanted);
+    case DishRole: return QString::fromStdString(card.dish);
+    case QuantityRole: return QString::fromStdString(card.quantity);
+    case WantedRole: return QString::fromStdString(card.wanted());
     case PayRole: return QString::fromStdString(card.pay);
     case ReadyRole: return card.ready;
     case PatienceRole: return card.patience;
     case BorderRole: return themeColour(card.borderColour, card.borderOpacity);
-    case StatusRole: return QString::fromStdString(card.status);
+    case StatusWordsRole: return QString::fromStdString(card.statusWords);
+    case StatusTimeRole: return QString::fromStdString(card.statusTime);
+    case StatusRole: return QString::fromStdString(card.status());
     default: return {};
     }
 }

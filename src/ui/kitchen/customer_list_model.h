@@ -29,11 +29,15 @@ public:
         FaceRole = Qt::UserRole + 1,
         NameRole,
         DishEmojiRole,
+        DishRole,
+        QuantityRole,
         WantedRole,
         PayRole,
         ReadyRole,
         PatienceRole,
         BorderRole,
+        StatusWordsRole,
+        StatusTimeRole,
         StatusRole,
     };
     Q_ENUM(Role)

@@ -3,7 +3,8 @@ import Quillmoss
 
 // The status line: coloured pieces on one line. Text cannot cut styled text
 // with an ellipsis, so the row is clipped and an ellipsis covers its end
-// whenever it is wider than the room it has.
+// whenever it is wider than the room it has; hovering the line shows all of
+// it in a tip.
 Item {
     id: root
 
@@ -12,6 +13,17 @@ Item {
 
     implicitHeight: pieces.implicitHeight
     clip: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spans.tip
+
+    HoverHandler {
+        id: hover
+    }
+
+    GameToolTip {
+        text: root.spans.tip
+        visible: hover.hovered
+    }
 
     Row {
         id: pieces
@@ -23,9 +35,12 @@ Item {
                 required property string piece
                 required property color colour
                 required property bool medium
+                required property bool emoji
 
                 text: piece
                 textFormat: Text.PlainText
+                // A colour emoji fills its whole advance: keep the number after it apart.
+                rightPadding: emoji ? 2 : 0
                 color: colour
                 font.family: Theme.fontFamily
                 font.pixelSize: 10

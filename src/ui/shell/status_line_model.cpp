@@ -1,5 +1,7 @@
 #include "ui/shell/status_line_model.h"
 
+#include "panels/emoji_runs.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -8,20 +10,22 @@ namespace qm {
 
 int StatusLineModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_spans.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_pieces.size());
 }
 
 QVariant StatusLineModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-    const StatusSpan& span = m_spans[static_cast<std::size_t>(index.row())];
+    const StatusPiece& piece = m_pieces[static_cast<std::size_t>(index.row())];
     switch (role) {
     case TextRole:
-        return QString::fromStdString(span.text);
+        return QString::fromStdString(piece.text);
     case ColourRole:
-        return QColor::fromString(QString::fromStdString(span.colour));
+        return QColor::fromString(QString::fromStdString(piece.colour));
     case MediumRole:
-        return span.medium;
+        return piece.medium;
+    case EmojiRole:
+        return piece.emoji;
     default:
         return {};
     }
@@ -29,28 +33,39 @@ QVariant StatusLineModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> StatusLineModel::roleNames() const
 {
-    return {{TextRole, "piece"}, {ColourRole, "colour"}, {MediumRole, "medium"}};
+    return {{TextRole, "piece"}, {ColourRole, "colour"}, {MediumRole, "medium"}, {EmojiRole, "emoji"}};
 }
 
-void StatusLineModel::show(std::vector<StatusSpan> spans)
+void StatusLineModel::show(const std::vector<StatusSpan>& spans)
 {
-    const auto kept = static_cast<int>(std::min(spans.size(), m_spans.size()));
+    std::vector<StatusPiece> pieces;
+    for (const StatusSpan& span : spans) {
+        for (TextRun& run : splitEmojiRuns(span.text)) {
+            pieces.push_back({std::move(run.text), span.colour, span.medium, run.emoji});
+        }
+    }
+    const auto kept = static_cast<int>(std::min(pieces.size(), m_pieces.size()));
     for (int row = 0; row < kept; ++row) {
         const auto at = static_cast<std::size_t>(row);
-        if (m_spans[at] == spans[at]) continue;
-        m_spans[at] = spans[at];
+        if (m_pieces[at] == pieces[at]) continue;
+        m_pieces[at] = pieces[at];
         Q_EMIT dataChanged(index(row), index(row));
     }
-    const auto wanted = static_cast<int>(spans.size());
+    const auto wanted = static_cast<int>(pieces.size());
     if (wanted > kept) {
         beginInsertRows({}, kept, wanted - 1);
-        m_spans.insert(m_spans.end(), spans.begin() + kept, spans.end());
+        m_pieces.insert(m_pieces.end(), pieces.begin() + kept, pieces.end());
         endInsertRows();
-    } else if (static_cast<int>(m_spans.size()) > wanted) {
-        beginRemoveRows({}, wanted, static_cast<int>(m_spans.size()) - 1);
-        m_spans.resize(spans.size());
+    } else if (static_cast<int>(m_pieces.size()) > wanted) {
+        beginRemoveRows({}, wanted, static_cast<int>(m_pieces.size()) - 1);
+        m_pieces.resize(pieces.size());
         endRemoveRows();
     }
+
+    const QString tip = QString::fromStdString(statusTip(spans));
+    if (tip == m_tip) return;
+    m_tip = tip;
+    Q_EMIT tipChanged();
 }
 
 } // namespace qm

@@ -3,32 +3,52 @@
 #include "state/game_controller.h"
 
 #include <QAbstractListModel>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
 #include <vector>
 
 namespace qm {
 
-// The title bar's status line as a row of coloured pieces. Each second most
-// pieces stay as they are: only the ones whose text moved are signalled.
+// One piece of the drawn status line: a chip's text, or the emoji in it, so
+// the line can keep a little room after each emoji.
+struct StatusPiece {
+    std::string text;
+    std::string colour;
+    bool medium{false};
+    bool emoji{false};
+
+    bool operator==(const StatusPiece&) const = default;
+};
+
+// The title bar's status line as a row of coloured pieces, and the whole line
+// as a tip. Each second most pieces stay as they are: only the ones whose
+// text moved are signalled.
 class StatusLineModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell hands out the status line.")
+    Q_PROPERTY(QString tip READ tip NOTIFY tipChanged)
 
 public:
-    enum Role { TextRole = Qt::UserRole + 1, ColourRole, MediumRole };
+    enum Role { TextRole = Qt::UserRole + 1, ColourRole, MediumRole, EmojiRole };
 
     using QAbstractListModel::QAbstractListModel;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    [[nodiscard]] QString tip() const { return m_tip; }
 
-    void show(std::vector<StatusSpan> spans);
+    void show(const std::vector<StatusSpan>& spans);
+
+Q_SIGNALS:
+    void tipChanged();
 
 private:
-    std::vector<StatusSpan> m_spans{};
+    std::vector<StatusPiece> m_pieces{};
+    QString m_tip{};
 };
 
 } // namespace qm
