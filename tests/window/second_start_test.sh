@@ -15,10 +15,7 @@ crowd=$2
 source "$(dirname "$0")/own_display.sh"
 start_own_display
 
-export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND
+use_own_home
 # What the window program's environment differs in, for every start.
 window_env=()
 refusal="another Quillmoss is running on this save — close it first"
