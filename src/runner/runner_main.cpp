@@ -117,10 +117,18 @@ int main(int argc, char** argv)
 
     qm::MainOverlayWindow window;
     qm::reportFirstFrame(window);
-    qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel()});
+    // The socket is claimed the moment the save is won, long before the window
+    // takes callers: a start meanwhile waits for it rather than being refused.
+    std::optional<qm::Listening> claimed;
+    qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel(), [&claimed, &socket] {
+                                                               claimed.emplace(qm::InstanceListener::claim(socket));
+                                                           }});
     if (!launch.game) {
-        // A window starting at the same moment may have won the save: it takes the wish.
-        if (asked.answer == qm::Asked::Answer::noGame) asked = qm::askRunningInstance(socket, wish, deadline);
+        // A window starting at the same moment may have won the save: once it
+        // takes callers, it takes the wish.
+        if (asked.answer == qm::Asked::Answer::noGame || asked.answer == qm::Asked::Answer::starting) {
+            asked = qm::askStartingInstance(socket, wish);
+        }
         if (asked.answer == qm::Asked::Answer::taken) return EXIT_SUCCESS;
         // Held by a game that does not answer, whose window cannot be reached, or by the terminal edition.
         for (const std::string& line : qm::refusalLines(systemLanguageMessages(), launch.refusal.value_or(""), asked)) {
@@ -129,8 +137,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     window.placeAtStart();
+    // Shown: the window takes callers from here (a game that keeps nothing claims its socket only now).
+    qm::Listening listening =
+        qm::InstanceListener::open(claimed ? std::move(*claimed) : qm::InstanceListener::claim(socket));
     std::optional<qm::InstanceServer> server;
-    qm::Listening listening = qm::InstanceListener::listen(socket);
     if (listening.listener) {
         server.emplace(std::move(*listening.listener), window, window);
     } else if (listening.block) {
