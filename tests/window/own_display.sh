@@ -29,6 +29,8 @@ end_processes() {
 # Xvfb picks a free display number itself and writes it once it accepts
 # clients; -noreset keeps it from restarting whenever its last client leaves.
 start_own_display() {
+    # There before Xvfb is, so the wait below never reads a file not yet made.
+    : >"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
