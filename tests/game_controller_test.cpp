@@ -30,6 +30,7 @@
 #include "panels/shop_panel.h"
 #include "panels/tools_panel.h"
 #include "state/game_state_json.h"
+#include "state/save_lock.h"
 #include "support/fixed_clock.h"
 #include "support/loopback_http_server.h"
 #include "support/controller_fixture.h"
@@ -89,6 +90,42 @@ TEST_F(GameControllerTest, Boot_SaveHeldByAnotherGame_RefusedWithLockedMessage)
     polish.platformLanguage = "pl_PL";
     EXPECT_EQ(GameController::boot(polish).refusal,
               std::optional<std::string>{"na tym zapisie działa już inna kopia Quillmoss — najpierw ją zamknij"});
+}
+
+TEST_F(GameControllerTest, Boot_TellsTheHostTheSaveIsHeld_OnceItsLockIsWon_BeforeTheGameIsWritten)
+{
+    int told = 0;
+    bool lockedWhenTold = false;
+    bool savedWhenTold = true;
+    BootPorts first = ports();
+    first.onSaveHeld = [&] {
+        ++told;
+        lockedWhenTold = SaveLock::tryAcquire(supportDir() / kLockFileName).outcome == SaveLockOutcome::heldElsewhere;
+        savedWhenTold = std::filesystem::exists(saveFile());
+    };
+    GameBoot held = GameController::boot(std::move(first));
+    ASSERT_NE(held.controller, nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(lockedWhenTold);
+    EXPECT_FALSE(savedWhenTold);
+
+    // Refused: the save is another game's.
+    BootPorts second = ports();
+    second.onSaveHeld = [&] { ++told; };
+    EXPECT_EQ(GameController::boot(std::move(second)).controller, nullptr);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(GameControllerTest, Boot_NothingKept_NoSaveIsHeld_TheHostIsNotTold)
+{
+    test::writeText(home() / "Library", "not a directory");
+    bool told = false;
+    BootPorts unkept = ports();
+    unkept.onSaveHeld = [&] { told = true; };
+    GameBoot booted = GameController::boot(std::move(unkept));
+    ASSERT_NE(booted.controller, nullptr);
+    EXPECT_EQ(booted.opening, StoreOpening::memoryFallback);
+    EXPECT_FALSE(told);
 }
 
 TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)

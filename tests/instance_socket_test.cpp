@@ -166,12 +166,97 @@ TEST_F(InstanceSocketTest, AnythingElse_IsDroppedUnanswered_WithoutHanging)
     }
 }
 
-TEST_F(InstanceSocketTest, NoGameListening_OrASocketLeftByAGoneGame_TheAskFindsNone)
+TEST_F(InstanceSocketTest, NoSocket_NoGame_ASocketNobodyListensOn_AGameStartingOrGone)
 {
     EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::show, patientDeadline()).answer, Asked::Answer::noGame);
     static_cast<void>(bindRaw(m_place.path));
     ASSERT_TRUE(std::filesystem::is_socket(m_place.path));
-    EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::show, patientDeadline()).answer, Asked::Answer::noGame);
+    EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::show, patientDeadline()).answer, Asked::Answer::starting);
+}
+
+TEST_F(InstanceSocketTest, AClaimedSocket_TakesNobodyIn_UntilOpened)
+{
+    Listening claimed = InstanceListener::claim(m_place);
+    ASSERT_TRUE(claimed.listener);
+    EXPECT_EQ(askRunningInstance(m_place, InstanceRequest::toggle, patientDeadline()).answer, Asked::Answer::starting);
+    // Only the game holding the save claims: a claim met later is one left by a game that is gone.
+    EXPECT_FALSE(InstanceListener::claim(m_place).block);
+
+    Listening open = InstanceListener::open(InstanceListener::claim(m_place));
+    ASSERT_TRUE(open.listener);
+    std::future<Asked> asked = std::async(std::launch::async, [this] {
+        return askRunningInstance(m_place, InstanceRequest::toggle, patientDeadline());
+    });
+    EXPECT_EQ(takeAndAnswer(*open.listener, asked), InstanceRequest::toggle);
+    EXPECT_EQ(asked.get().answer, Asked::Answer::taken);
+    // An open one is never taken over.
+    EXPECT_EQ(InstanceListener::claim(m_place).block, (SocketBlock{SocketBlock::Kind::pathTaken, m_place.path, 0}));
+}
+
+TEST_F(InstanceSocketTest, AStartFindingTheSaveHeld_WaitsForItsWindowToTakeCallers_WithinItsBounds)
+{
+    // Short bounds, so the cases that run out do so quickly; the game's side
+    // acts well inside them, or never.
+    const StartWait wait{std::chrono::milliseconds{400}, std::chrono::milliseconds{1500}, kPatience};
+    const auto soon = std::chrono::milliseconds{60};
+    struct Case {
+        const char* what;
+        // The game's side; it ends once the ask has its answer (`asked` ready).
+        std::function<void(const std::future<Asked>& asked)> game;
+        Asked::Answer answer;
+    };
+    const auto serveOpened = [this](Listening claimed, const std::future<Asked>& asked) {
+        Listening open = InstanceListener::open(std::move(claimed));
+        if (open.listener) static_cast<void>(takeAndAnswer(*open.listener, asked));
+    };
+    const auto waitForAnswer = [](const std::future<Asked>& asked) { asked.wait_for(kPatience); };
+    const std::vector<Case> cases{
+        {"a window still starting, open a moment later",
+         [&](const std::future<Asked>& asked) {
+             Listening claimed = InstanceListener::claim(m_place);
+             std::this_thread::sleep_for(soon);
+             serveOpened(std::move(claimed), asked);
+         },
+         Asked::Answer::taken},
+        {"a window that wins the save a moment after the ask began",
+         [&](const std::future<Asked>& asked) {
+             std::this_thread::sleep_for(soon);
+             Listening claimed = InstanceListener::claim(m_place);
+             std::this_thread::sleep_for(soon);
+             serveOpened(std::move(claimed), asked);
+         },
+         Asked::Answer::taken},
+        {"no socket ever (the terminal edition)", waitForAnswer, Asked::Answer::noGame},
+        {"a window stopped while starting: claimed, never opened",
+         [&](const std::future<Asked>& asked) {
+             const Listening claimed = InstanceListener::claim(m_place);
+             waitForAnswer(asked);
+         },
+         Asked::Answer::noGame},
+        {"a window stopped once open: it never answers",
+         [&](const std::future<Asked>& asked) {
+             const Listening open = InstanceListener::listen(m_place);
+             waitForAnswer(asked);
+         },
+         Asked::Answer::notAnswering},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWait bounds = wait;
+        // Only the game that never answers is given up on by the answer's bound.
+        if (c.answer == Asked::Answer::notAnswering) bounds.answer = std::chrono::milliseconds{300};
+        std::promise<void> started;
+        std::future<Asked> asked = std::async(std::launch::async, [&] {
+            started.get_future().wait();
+            return askStartingInstance(m_place, InstanceRequest::show, bounds);
+        });
+        std::thread game{[&] { c.game(asked); }};
+        started.set_value();
+        game.join();
+        ASSERT_EQ(asked.wait_for(kPatience), std::future_status::ready);
+        EXPECT_EQ(asked.get().answer, c.answer);
+        EXPECT_FALSE(std::filesystem::exists(m_place.path));
+    }
 }
 
 TEST_F(InstanceSocketTest, AGameThatTakesNobodyIn_IsNotAnswering_ByTheDeadline_EveryTime)

@@ -68,8 +68,9 @@ void RunningGame::logSystemLine(std::string line)
 AppLaunch launchQuillmoss(AppHost host)
 {
     auto parts = std::make_unique<RunningGame::Parts>(std::move(host.messenger));
-    GameBoot boot = GameController::boot(
-        BootPorts{parts->clock, parts->dispatcher, parts->shell, parts->timer, QLocale::system().name().toStdString()});
+    BootPorts ports{parts->clock, parts->dispatcher, parts->shell, parts->timer, QLocale::system().name().toStdString()};
+    ports.onSaveHeld = std::move(host.onSaveHeld);
+    GameBoot boot = GameController::boot(std::move(ports));
     if (!boot.controller) return AppLaunch{nullptr, boot.refusal};
 
     parts->controller = std::move(boot.controller);

@@ -3,6 +3,7 @@
 #include "app/app_export.h"
 #include "platform/channel_desktop_shell.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct AppHost {
     // Must outlive the running game.
     QQuickView& view;
     HostMessenger messenger;
+    // Called the moment the save is the game's alone, before it is read.
+    std::function<void()> onSaveHeld{};
 };
 
 // The game while it runs in the host's window.

@@ -430,21 +430,28 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "(the system temporary directory stands in for $HOME when it is not set).\n"
      "Colour is off when NO_COLOR is set or the output is not a terminal.\n"},
     {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
-    {"term_unknown_option", "quillmoss-term: unknown option \"{option}\""},
     {"term_save_lost", "quillmoss-term: the last changes could not be saved: {why}"},
+
+    // Options either program refuses
+    {"cli_unknown_option", "{program}: unknown option \"{option}\""},
+    {"cli_needs_value", "{program}: {option} needs a value"},
 
     // The window program's own texts
     {"window_usage",
-     "usage: quillmoss [--help | --toggle | --export FILE [--force] | --import FILE]\n"
+     "usage: quillmoss [--help | --version | --toggle | --export FILE [--force] | --import FILE\n"
+     "                 | --grab FILE [--grab-typing LINE]...]\n"
      "\n"
      "Quillmoss in a small window. Type the game's commands into its terminal or click its panels.\n"
      "Starting it again while it runs brings the window forward.\n"
      "\n"
      "options:\n"
      "  --help                 this text\n"
+     "  --version              the game's version\n"
      "  --toggle               hide the running window, or show it again\n"
      "  --export FILE          copy the save to FILE (--force replaces a file there)\n"
      "  --import FILE          make FILE the save the next start loads (the old one is kept beside it)\n"
+     "  --grab FILE            once the window is drawn, save its picture to FILE (PNG) and quit\n"
+     "  --grab-typing LINE     with --grab: type LINE into the game first (again for more lines)\n"
      "\n"
      "The game is saved in\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},

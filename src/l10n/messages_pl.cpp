@@ -432,21 +432,28 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "(gdy $HOME nie jest ustawione, zastępuje je systemowy katalog tymczasowy).\n"
      "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
-    {"term_unknown_option", "quillmoss-term: nieznana opcja \"{option}\""},
     {"term_save_lost", "quillmoss-term: nie udało się zapisać ostatnich zmian: {why}"},
+
+    // Options either program refuses
+    {"cli_unknown_option", "{program}: nieznana opcja \"{option}\""},
+    {"cli_needs_value", "{program}: {option} wymaga wartości"},
 
     // The window program's own texts
     {"window_usage",
-     "użycie: quillmoss [--help | --toggle | --export PLIK [--force] | --import PLIK]\n"
+     "użycie: quillmoss [--help | --version | --toggle | --export PLIK [--force] | --import PLIK\n"
+     "                  | --grab PLIK [--grab-typing WIERSZ]...]\n"
      "\n"
      "Quillmoss w małym oknie. Wpisuj polecenia gry w jego terminalu albo klikaj panele.\n"
      "Uruchomiony ponownie, gdy już działa, wysuwa okno na wierzch.\n"
      "\n"
      "opcje:\n"
      "  --help                 ten tekst\n"
+     "  --version              wersja gry\n"
      "  --toggle               ukryj działające okno albo pokaż je znowu\n"
      "  --export PLIK          skopiuj zapis do PLIKU (--force zastępuje plik, który tam jest)\n"
      "  --import PLIK          wczytaj PLIK jako zapis przy następnym starcie (stary zostaje obok)\n"
+     "  --grab PLIK            gdy okno się narysuje, zapisz jego obraz do PLIKU (PNG) i zakończ\n"
+     "  --grab-typing WIERSZ   z --grab: najpierw wpisz WIERSZ do gry (powtórz dla kolejnych)\n"
      "\n"
      "Gra jest zapisywana w\n"
      "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},

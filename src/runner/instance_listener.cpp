@@ -39,7 +39,7 @@ Listening cannotListen(SocketBlock::Kind kind, const std::string& path, int erro
 
 } // namespace
 
-Listening InstanceListener::listen(const SocketPlace& place, ListenerLimits limits)
+Listening InstanceListener::claim(const SocketPlace& place, ListenerLimits limits)
 {
     if (place.block) return Listening{std::nullopt, place.block};
     const std::string& path = place.path;
@@ -52,7 +52,8 @@ Listening InstanceListener::listen(const SocketPlace& place, ListenerLimits limi
             return cannotListen(SocketBlock::Kind::pathTaken, path);
         }
         // Nor is a socket someone listens on, even one whose queue is full. One
-        // nobody listens on was left by a game that is gone.
+        // nobody listens on was left by a game that is gone: only the game
+        // holding the save claims the place.
         const Knock knock = knockAt(path);
         if (knock.socket.valid() || knock.error == EAGAIN) return cannotListen(SocketBlock::Kind::pathTaken, path);
         if (::unlink(path.c_str()) != 0) return cannotListen(SocketBlock::Kind::failed, path, errno);
@@ -72,16 +73,27 @@ Listening InstanceListener::listen(const SocketPlace& place, ListenerLimits limi
     if (::lstat(path.c_str(), &made) != 0) return cannotListen(SocketBlock::Kind::failed, path, errno);
     // The socket is ours from here: a listener that fails to start takes it away again.
     InstanceListener listener{std::move(socket), path, made.st_ino, limits};
-    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(listener.m_socket.get(), SOMAXCONN) != 0) {
-        return cannotListen(SocketBlock::Kind::failed, path, errno);
-    }
+    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0) return cannotListen(SocketBlock::Kind::failed, path, errno);
+    return Listening{std::move(listener), std::nullopt};
+}
+
+Listening InstanceListener::open(Listening claimed)
+{
+    if (!claimed.listener) return claimed;
+    InstanceListener& listener = *claimed.listener;
     listener.m_events = OwnedFd{::epoll_create1(EPOLL_CLOEXEC)};
     listener.m_timer = OwnedFd{::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)};
-    if (!listener.m_events.valid() || !listener.m_timer.valid() || !listener.watch(listener.m_socket.get()) ||
+    if (::listen(listener.m_socket.get(), SOMAXCONN) != 0 || !listener.m_events.valid() ||
+        !listener.m_timer.valid() || !listener.watch(listener.m_socket.get()) ||
         !listener.watch(listener.m_timer.get())) {
-        return cannotListen(SocketBlock::Kind::failed, path, errno);
+        return cannotListen(SocketBlock::Kind::failed, listener.m_path, errno);
     }
-    return Listening{std::move(listener), std::nullopt};
+    return claimed;
+}
+
+Listening InstanceListener::listen(const SocketPlace& place, ListenerLimits limits)
+{
+    return open(claim(place, limits));
 }
 
 InstanceListener::InstanceListener(OwnedFd socket, std::string path, ino_t inode, ListenerLimits limits)

@@ -30,9 +30,16 @@ struct Listening;
 // a caller: each pass reads what has arrived and keeps the rest for later.
 class InstanceListener {
 public:
-    // Listens at `place`. A socket of ours left there by a game that is gone is
-    // replaced; anything else there (a file, a folder, a link, a socket someone
-    // listens on) is left alone and blocks the place.
+    // Makes the socket at `place`, taking nobody in yet: a start that finds it
+    // closed knows the game holding the save is still on its way. A socket of
+    // ours left there by a game that is gone is replaced; anything else there
+    // (a file, a folder, a link, a socket someone listens on) is left alone
+    // and blocks the place.
+    [[nodiscard]] static Listening claim(const SocketPlace& place, ListenerLimits limits = {});
+    // Starts taking callers at the socket `claimed` holds; a claim that failed
+    // is answered as it is.
+    [[nodiscard]] static Listening open(Listening claimed);
+    // Claims the place and opens it at once.
     [[nodiscard]] static Listening listen(const SocketPlace& place, ListenerLimits limits = {});
 
     InstanceListener(InstanceListener&& other) noexcept = default;

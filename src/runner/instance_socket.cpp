@@ -119,13 +119,27 @@ Asked askRunningInstance(const SocketPlace& place, InstanceRequest request,
         std::this_thread::sleep_for(std::min(kKnockAgain, left(deadline)));
         knock = knockAt(place.path);
     }
-    if (!knock.socket.valid()) {
-        return Asked{knock.error == EAGAIN ? Asked::Answer::notAnswering : Asked::Answer::noGame, std::nullopt};
-    }
+    if (knock.error == EAGAIN) return Asked{Asked::Answer::notAnswering, std::nullopt};
+    // Refused: a socket bound and not yet listened on, or left by a game that is gone.
+    if (knock.error == ECONNREFUSED) return Asked{Asked::Answer::starting, std::nullopt};
+    if (!knock.socket.valid()) return Asked{Asked::Answer::noGame, std::nullopt};
     std::string line{requestWord(request)};
     line += '\n';
     const bool taken = sendNow(knock.socket.get(), line) && answered(knock.socket.get(), deadline);
     return Asked{taken ? Asked::Answer::taken : Asked::Answer::notAnswering, std::nullopt};
+}
+
+Asked askStartingInstance(const SocketPlace& place, InstanceRequest request, StartWait wait)
+{
+    const auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        const Asked asked = askRunningInstance(place, request, now + wait.answer);
+        if (asked.answer != Asked::Answer::noGame && asked.answer != Asked::Answer::starting) return asked;
+        const auto bound = asked.answer == Asked::Answer::starting ? wait.opening : wait.claim;
+        if (now - since >= bound) return Asked{Asked::Answer::noGame, std::nullopt};
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kKnockAgain, since + bound - now));
+    }
 }
 
 } // namespace qm

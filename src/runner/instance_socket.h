@@ -55,7 +55,7 @@ struct SocketPlace {
 [[nodiscard]] SocketPlace instanceSocketPlace(const char* runtimeDir, const std::filesystem::path& tempDir,
                                               const std::string& saveFolder);
 
-// How long a second start waits for the running game, all its asking together.
+// How long a second start waits for a running game to answer.
 inline constexpr std::chrono::milliseconds kAskBudget{1500};
 
 struct Asked {
@@ -64,6 +64,9 @@ struct Asked {
         taken,
         // No game listens: start one.
         noGame,
+        // A socket of ours is there that takes nobody in yet: a window still
+        // starting, or one gone without taking its socket away.
+        starting,
         // A game is there but did not answer by the deadline (stopped, hung, or swamped).
         notAnswering,
         // The place is blocked (`block` says how).
@@ -79,5 +82,22 @@ struct Asked {
 // (a file, a folder, a link) is not knocked on.
 [[nodiscard]] Asked askRunningInstance(const SocketPlace& place, InstanceRequest request,
                                        std::chrono::steady_clock::time_point deadline);
+
+// How long a start that found the save held waits for the window holding it.
+struct StartWait {
+    // For its socket to appear: a window claims it the moment it wins the save;
+    // the terminal edition never does.
+    std::chrono::milliseconds claim{500};
+    // For a claimed socket to take callers: the window opens it once it is shown.
+    std::chrono::milliseconds opening{5000};
+    // For the answer, once the socket took the request.
+    std::chrono::milliseconds answer{kAskBudget};
+};
+
+// A start refused because another game holds the save: hands `request` to that
+// game's window once it takes callers, waiting no longer than `wait` allows.
+// No socket by then (the terminal edition, or a window that cannot listen) or
+// one still closed (a window stopped while starting) is noGame.
+[[nodiscard]] Asked askStartingInstance(const SocketPlace& place, InstanceRequest request, StartWait wait = {});
 
 } // namespace qm

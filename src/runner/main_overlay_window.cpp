@@ -34,9 +34,13 @@ MainOverlayWindow::MainOverlayWindow()
 void MainOverlayWindow::placeAtStart()
 {
     positionOverlay(*this, kOverlayWidth, kOverlayHeight);
+    // A window hidden meanwhile (the boss key pressed as the game started) stays hidden.
+    const auto placeAgain = [this] {
+        if (isVisible()) positionOverlay(*this, kOverlayWidth, kOverlayHeight);
+    };
     // The window is the timers' context: they die with it.
-    QTimer::singleShot(0, this, [this] { positionOverlay(*this, kOverlayWidth, kOverlayHeight); });
-    QTimer::singleShot(kLatePlacementMs, this, [this] { positionOverlay(*this, kOverlayWidth, kOverlayHeight); });
+    QTimer::singleShot(0, this, placeAgain);
+    QTimer::singleShot(kLatePlacementMs, this, placeAgain);
 }
 
 HostMessenger MainOverlayWindow::registerWindowChannel()

@@ -19,7 +19,7 @@ public:
     MainOverlayWindow();
 
     // The three placements of a fresh window: now, when the event loop is
-    // free, and 150 ms later; a window that is gone by then is left alone.
+    // free, and 150 ms later; a window that is gone or hidden by then is left alone.
     void placeAtStart();
     // The handler of the window channel; it answers "no_window" once this window is gone.
     [[nodiscard]] HostMessenger registerWindowChannel();

@@ -1,7 +1,7 @@
 // The window program: it owns the application and its one window, hosts the
 // App, and answers the App's window requests.
 #include "app/app_entry.h"
-#include "app/windowless_options.h"
+#include "app/window_options.h"
 #include "runner/first_frame_report.h"
 #include "l10n/app_lang.h"
 #include "l10n/messages.h"
@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QQuickWindow>
-#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -53,30 +52,13 @@ void chooseBackends()
 }
 
 // "--grab FILE": once the window is up, its picture is written to FILE and
-// the game ends as after a quit. With QT_QPA_PLATFORM=offscreen this
-// needs no display (scripts/screenshot).
-std::optional<QString> grabTarget(const QStringList& arguments)
+// the game ends as after a quit; the lines of "--grab-typing" are typed first
+// (to show another panel, say). With QT_QPA_PLATFORM=offscreen this needs no
+// display (scripts/screenshot).
+void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, const std::vector<std::string>& typing)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--grab"));
-    if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
-    return arguments.at(at + 1);
-}
-
-// "--grab-typing LINE", as often as wanted: lines typed into the window, in
-// order, before the picture is taken (to show another panel, say).
-QStringList grabTyping(const QStringList& arguments)
-{
-    QStringList lines;
-    for (qsizetype at = 0; at + 1 < arguments.size(); ++at) {
-        if (arguments.at(at) == QLatin1String("--grab-typing")) lines.append(arguments.at(++at));
-    }
-    return lines;
-}
-
-void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, const QStringList& typing)
-{
-    for (const QString& line : typing) {
-        QMetaObject::invokeMethod(&session, "runCommand", Q_ARG(QString, line));
+    for (const std::string& line : typing) {
+        QMetaObject::invokeMethod(&session, "runCommand", Q_ARG(QString, QString::fromStdString(line)));
     }
     // Time for the fonts and the deferred placements; grabbing draws the frame itself.
     QTimer::singleShot(800, &window, [&window, file] {
@@ -111,9 +93,11 @@ void tellAlone(qm::RunningGame& game, const qm::SocketBlock& block)
 
 int main(int argc, char** argv)
 {
-    // Options that need no window are answered before any display is opened.
+    // Options that need no window are answered, and unknown ones refused, before any display is opened.
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const std::optional<int> code = qm::answerWindowlessOption(args)) return *code;
+    const qm::WindowCommandLine commandLine = qm::readWindowCommandLine(args);
+    if (commandLine.exitCode) return *commandLine.exitCode;
+    const qm::WindowOptions& options = commandLine.window;
 
     chooseBackends();
     QGuiApplication application{argc, argv};
@@ -124,9 +108,7 @@ int main(int argc, char** argv)
 
     // One window per save: a second start hands its wish to the running one
     // ("--toggle" hides or shows it, a plain start brings it forward).
-    const qm::InstanceRequest wish = QGuiApplication::arguments().contains(QStringLiteral("--toggle"))
-                                         ? qm::InstanceRequest::toggle
-                                         : qm::InstanceRequest::show;
+    const qm::InstanceRequest wish = options.toggle ? qm::InstanceRequest::toggle : qm::InstanceRequest::show;
     const qm::SocketPlace socket = runningGameSocket();
     // Every ask of this start together waits no longer than this.
     const auto deadline = std::chrono::steady_clock::now() + qm::kAskBudget;
@@ -135,10 +117,18 @@ int main(int argc, char** argv)
 
     qm::MainOverlayWindow window;
     qm::reportFirstFrame(window);
-    qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel()});
+    // The socket is claimed the moment the save is won, long before the window
+    // takes callers: a start meanwhile waits for it rather than being refused.
+    std::optional<qm::Listening> claimed;
+    qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{window, window.registerWindowChannel(), [&claimed, &socket] {
+                                                               claimed.emplace(qm::InstanceListener::claim(socket));
+                                                           }});
     if (!launch.game) {
-        // A window starting at the same moment may have won the save: it takes the wish.
-        if (asked.answer == qm::Asked::Answer::noGame) asked = qm::askRunningInstance(socket, wish, deadline);
+        // A window starting at the same moment may have won the save: once it
+        // takes callers, it takes the wish.
+        if (asked.answer == qm::Asked::Answer::noGame || asked.answer == qm::Asked::Answer::starting) {
+            asked = qm::askStartingInstance(socket, wish);
+        }
         if (asked.answer == qm::Asked::Answer::taken) return EXIT_SUCCESS;
         // Held by a game that does not answer, whose window cannot be reached, or by the terminal edition.
         for (const std::string& line : qm::refusalLines(systemLanguageMessages(), launch.refusal.value_or(""), asked)) {
@@ -147,16 +137,17 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     window.placeAtStart();
+    // Shown: the window takes callers from here (a game that keeps nothing claims its socket only now).
+    qm::Listening listening =
+        qm::InstanceListener::open(claimed ? std::move(*claimed) : qm::InstanceListener::claim(socket));
     std::optional<qm::InstanceServer> server;
-    qm::Listening listening = qm::InstanceListener::listen(socket);
     if (listening.listener) {
         server.emplace(std::move(*listening.listener), window, window);
     } else if (listening.block) {
         tellAlone(*launch.game, *listening.block);
     }
-    const QStringList arguments = QGuiApplication::arguments();
-    if (const std::optional<QString> file = grabTarget(arguments)) {
-        grabWhenDrawn(window, *launch.game->session(), *file, grabTyping(arguments));
+    if (options.grab) {
+        grabWhenDrawn(window, *launch.game->session(), QString::fromStdString(*options.grab), options.grabTyping);
     }
 
     const int code = QGuiApplication::exec();

@@ -39,6 +39,7 @@ GameBoot GameController::boot(BootPorts ports)
         return GameBoot{nullptr, StoreOpening::locked, messages("boot_save_locked")};
     }
     const StoreOpening opening = opened.opening;
+    if (opening == StoreOpening::file && ports.onSaveHeld) ports.onSaveHeld();
     std::unique_ptr<Random> random = ports.makeRandom();
     CommandContext ctx = bootCommandContext(*opened.store, ports.platformLanguage, ports.clock, *random);
 

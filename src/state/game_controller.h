@@ -44,6 +44,10 @@ struct BootPorts {
     // Makes the session's one generator at boot; the world tick, every command,
     // quests and the status line draw from it rather than seeding their own.
     std::function<std::unique_ptr<Random>()> makeRandom{[] { return std::make_unique<SystemRandom>(); }};
+    // Called the moment the save file is this game's alone, before the game is
+    // read from it: the window program claims its socket there, so that a
+    // start meanwhile knows a window is on its way.
+    std::function<void()> onSaveHeld{};
 };
 
 class GameController;

@@ -1,5 +1,4 @@
 // The terminal edition's entry: options, then a prompt (a terminal) or a piped run.
-#include "config/build_settings.h"
 #include "l10n/app_lang.h"
 #include "l10n/l10n.h"
 #include "l10n/message_texts.h"
@@ -8,13 +7,14 @@
 #include "platform/desktop_shell.h"
 #include "platform/platform_language.h"
 #include "state/game_controller.h"
-#include "state/save_transfer_option.h"
+#include "state/program_options.h"
 #include "term/interactive_session.h"
 #include "term/loop_dispatcher.h"
 #include "term/piped_session.h"
 #include "term/second_timer.h"
 #include "term/stop_signals.h"
 
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +26,10 @@
 #include <vector>
 
 namespace {
+
+// The terminal edition's one option of its own; the others both programs share.
+constexpr std::array kTermOwnOptions{qm::OwnOption{"--dump-catalog", true}};
+constexpr qm::ProgramOptions kTermOptions{"quillmoss-term", "term_usage", kTermOwnOptions};
 
 // Usage and option errors speak the system's language: no save is open yet.
 const qm::GameMessages& cliTexts()
@@ -91,24 +95,13 @@ int play()
 
 int main(int argc, char** argv)
 {
-    if (argc == 1) return play();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const std::optional<int> code = qm::runSaveTransferOption(args, qm::platformLanguage(), std::cout, std::cerr)) {
-        return *code;
-    }
-    const std::string_view option{argv[1]};
-    if (argc == 2 && option == "--help") {
-        std::cout << cliTexts()("term_usage");
-        return EXIT_SUCCESS;
-    }
-    if (argc == 2 && option == "--version") {
-        std::cout << qm::kGameVersion << "\n";
-        return EXIT_SUCCESS;
-    }
-    if (argc == 3 && option == "--dump-catalog") return dumpCatalog(argv[2]);
-    if (option != "--help" && option != "--version" && option != "--dump-catalog") {
-        std::cerr << cliTexts()("term_unknown_option", {{"option", std::string{option}}}) << "\n";
-    }
-    std::cerr << cliTexts()("term_usage");
+    const qm::OptionsRead read =
+        qm::readProgramOptions(args, kTermOptions, qm::platformLanguage(), std::cout, std::cerr);
+    if (read.exitCode) return *read.exitCode;
+    if (read.own.empty()) return play();
+    // Its one own option, given once.
+    if (read.own.size() == 1) return dumpCatalog(read.own.front().value);
+    std::cerr << cliTexts()(kTermOptions.usageKey);
     return EXIT_FAILURE;
 }

@@ -16,9 +16,7 @@ term=$2
 source "$(dirname "$0")/own_display.sh"
 start_own_display
 
-export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8
-mkdir -p "$HOME"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND
+use_own_home
 save="$HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json"
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
@@ -72,16 +70,12 @@ outside=$(hex_at $((want_x - 1)) 19)
 read -r flags decorations < <(xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' '{split($2, f, ", "); print f[1], f[3]}')
 [ $((flags & 2)) -ne 0 ] && [ "$((decorations))" -eq 0 ] || fail "window is not borderless: flags $flags, decorations $decorations"
 
-count_windows() {
-    pgrep -c -f "^$binary( |$)" || true
-}
-
 # A second start on the same save hands over to the running window and ends
 # at once with exit 0; no second window, no second writer.
 second_rc=0
 "$binary" >"$work/second.out" 2>"$work/second.err" || second_rc=$?
 [ "$second_rc" -eq 0 ] || fail "second start exited $second_rc: $(cat "$work/second.err")"
-[ "$(count_windows)" -eq 1 ] || fail "$(count_windows) window programs run after a second start"
+[ "$(count_own_programs)" -eq 1 ] || fail "$(count_own_programs) window programs run after a second start"
 wait_for_map_state IsViewable "after a second start"
 
 # The boss key from outside: --toggle hides the shown window and shows it again.
@@ -96,7 +90,7 @@ xdotool key Escape
 wait_for_map_state IsUnMapped "after Esc"
 "$binary" || fail "a start to show the hidden window exited $?"
 wait_for_map_state IsViewable "after a start while hidden"
-[ "$(count_windows)" -eq 1 ] || fail "$(count_windows) window programs run after the toggles"
+[ "$(count_own_programs)" -eq 1 ] || fail "$(count_own_programs) window programs run after the toggles"
 
 # SIGTERM: exit 0 with the game saved.
 kill -TERM "$pid"

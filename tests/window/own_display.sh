@@ -1,7 +1,8 @@
 # Sourced by the scripts that run the real window program: a temporary folder
 # (`work`) and an X server of the script's own, both gone when the script
 # ends with the window program (`pid`) and anything listed in `also_end`, and
-# how to find and watch the game's window (`id`) on it.
+# a HOME of the script's own; how to find and watch the game's window (`id`)
+# on it and count the window programs on that HOME.
 work=$(mktemp -d)
 pid=
 xvfb_pid=
@@ -28,6 +29,8 @@ end_processes() {
 # Xvfb picks a free display number itself and writes it once it accepts
 # clients; -noreset keeps it from restarting whenever its last client leaves.
 start_own_display() {
+    # There before Xvfb is, so the wait below never reads a file not yet made.
+    : >"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
@@ -37,6 +40,25 @@ start_own_display() {
     done
     [ "$(wc -l <"$work/display")" -ge 1 ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# A HOME and a runtime folder (where the game's socket lies) of the script's
+# own, and none of the platform or renderer choices of whoever runs it.
+use_own_home() {
+    export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run
+    mkdir -p "$HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND
+}
+
+# How many window programs (`binary`) run on this script's HOME: games of the
+# same build that a player runs elsewhere on the machine are not counted.
+count_own_programs() {
+    local p n=0
+    for p in $(pgrep -x -- "$(basename "$binary")" || true); do
+        [ "/proc/$p/exe" -ef "$binary" ] && grep -Fxqz -- "HOME=$HOME" "/proc/$p/environ" 2>/dev/null && n=$((n + 1))
+    done
+    echo "$n"
 }
 
 # The top-level window of the program (not Qt's 1×1 helper windows).

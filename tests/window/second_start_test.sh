@@ -15,23 +15,23 @@ crowd=$2
 source "$(dirname "$0")/own_display.sh"
 start_own_display
 
-export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND
+use_own_home
 # What the window program's environment differs in, for every start.
 window_env=()
 refusal="another Quillmoss is running on this save — close it first"
 
-# Starts the window and waits (at most 20 s) until it is shown.
+# Starts the window and waits (at most 20 s) until it is shown and has drawn
+# its first frame: started, it takes second starts from then on.
 start_window() {
-    env "${window_env[@]}" "$binary" >"$work/window.out" 2>"$work/window.err" &
+    rm -f "$work/first-frame"
+    env "${window_env[@]}" QUILLMOSS_FIRST_FRAME_FILE="$work/first-frame" "$binary" \
+        >"$work/window.out" 2>"$work/window.err" &
     pid=$!
     id=
     for _ in $(seq 200); do
         kill -0 "$pid" 2>/dev/null || fail "the window ended early: $(cat "$work/window.err")"
         id=$(overlay_id || true)
-        [ -n "$id" ] && [ "$(map_state)" = IsViewable ] && return 0
+        [ -n "$id" ] && [ "$(map_state)" = IsViewable ] && [ -s "$work/first-frame" ] && return 0
         sleep 0.1
     done
     fail "no window appeared"
