@@ -4,6 +4,7 @@
 #include "garden/garden_view_fixture.h"
 
 #include "game/soil.h"
+#include "state/game_state_json.h"
 
 #include <QQuickWindow>
 
@@ -302,6 +303,36 @@ QRectF tipBox(const QObject* tip)
     const auto* bubble = tip->property("bubble").value<QQuickItem*>();
     if (bubble == nullptr) return {};
     return bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+}
+
+// A save from a newer game, or a damaged one, can hold a crop this build does
+// not know: loaded, its plot shows "?" over a bar, and the tip says so.
+TEST_F(GardenViewTest, SavedUnknownCrop_DrawnAsAQuestionMarkWithABar_TipSaysSo)
+{
+    GameState state = field();
+    state.slots[kPlot] = plantPlot("moonfruit", gardenNow);
+    m_session.reset();
+    m_controller.reset();
+    writeText(saveFile(),
+              nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}
+                  .dump());
+    bootNewGame();
+    m_session = std::make_unique<GameSession>(*m_controller, m_shell);
+    show();
+
+    QQuickItem* cell = item("plot-3");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("kind").toString(), QStringLiteral("plant"));
+    EXPECT_EQ(cell->property("emoji").toString(), QStringLiteral("?"));
+    const QQuickItem* bar = findItem(cell, QStringLiteral("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->parentItem()->isVisible());
+    EXPECT_EQ(bar->width(), 0);
+
+    QTest::mouseMove(m_scene.get(), centreOf(*cell));
+    const QObject* tip = openedTipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("slot 3\nunknown plant"));
 }
 
 TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
