@@ -3,6 +3,7 @@
 // the hover tips.
 #include "garden/garden_view_fixture.h"
 
+#include "config/plants.h"
 #include "game/soil.h"
 #include "state/game_state_json.h"
 
@@ -74,6 +75,29 @@ TEST_F(GardenViewTest, SeedButton_ShowsItsStockAndTheRailListsCropsThenTheHive)
     EXPECT_EQ(hive->property("qty").toInt(), 2);
     EXPECT_EQ(carrot->height(), 24);
     EXPECT_FALSE(item("stockEmpty")->isVisible());
+}
+
+// More seeds than the rail shows: a thin bar in the gap before the grid says
+// the rail scrolls; a rail that shows all its seeds has none.
+TEST_F(GardenViewTest, SeedRail_ABarBesideItOnlyWhenItHoldsMoreThanItShows)
+{
+    for (const std::size_t crops : {std::size_t{3}, plantIds().size()}) {
+        SCOPED_TRACE(crops);
+        GameState state = field();
+        for (std::size_t i = 0; i < crops; ++i) state.inventory.stock.set(plantIds()[i], 1);
+        play(state);
+        show();
+
+        const QQuickItem* rail = item("seedList");
+        const QQuickItem* bar = item("seedScroll");
+        ASSERT_TRUE(rail && bar);
+        const bool overflows = rail->property("contentHeight").toReal() > rail->height();
+        EXPECT_EQ(overflows, crops > 3);
+        EXPECT_EQ(bar->isVisible(), overflows);
+        const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
+        EXPECT_GE(barBox.left(), rail->mapToScene(QPointF{rail->width(), 0}).x());
+        EXPECT_LT(barBox.right(), item("plot-1")->mapToScene(QPointF{0, 0}).x());
+    }
 }
 
 TEST_F(GardenViewTest, NoStock_RailAsksToBuy_AndAnEmptyPlotClickDoesNothing)

@@ -1,11 +1,13 @@
 // The panels' lists at the height the window gives them: each sub-tab opens
-// at its top, whatever the one before was scrolled to.
+// at its top, whatever the one before was scrolled to, and a list with more
+// below than it shows says so with a thin bar beside it.
 #include "panels/panel_scene_fixture.h"
 
 #include "config/plants.h"
 
 #include <QMetaObject>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,60 @@ TEST_F(PanelScrollTest, SubtabSwitch_AfterScrollingDown_TheOtherListOpensAtItsTo
         }
     }
 }
+
+struct IndicatorCase {
+    std::string name;
+    std::string panel;
+    std::function<void(GameController&)> open;
+    std::string list;
+    std::string indicator;
+    bool scrolls;
+};
+
+class ScrollIndicatorTest : public PanelScrollTest, public ::testing::WithParamInterface<IndicatorCase> {};
+
+TEST_P(ScrollIndicatorTest, ShowsBesideAListThatHoldsMoreThanItShows_OnlyThen)
+{
+    const IndicatorCase& c = GetParam();
+    GameState state = farm();
+    state.inventory.stock = Bag{{"carrot", 2}, {"grass", 1}};
+    play(state);
+    c.open(*m_controller);
+    showAtWindowHeight(c.panel);
+
+    const QQuickItem* list = item(c.list);
+    const QQuickItem* bar = item(c.indicator);
+    ASSERT_TRUE(list && bar);
+    EXPECT_EQ(list->property("contentHeight").toReal() > list->height(), c.scrolls);
+    EXPECT_EQ(bar->isVisible(), c.scrolls);
+    if (!c.scrolls) return;
+
+    // In the gap right of the list, as tall as it, its thumb as long as the share in view.
+    const QRectF listBox = list->mapRectToScene(QRectF{0, 0, list->width(), list->height()});
+    const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
+    EXPECT_GE(barBox.left(), listBox.right());
+    EXPECT_LE(barBox.right(), listBox.right() + 6);
+    EXPECT_EQ(barBox.top(), listBox.top());
+    EXPECT_EQ(barBox.height(), listBox.height());
+    const auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_TRUE(thumb->isVisible());
+    EXPECT_NEAR(thumb->height() / bar->height(), list->height() / list->property("contentHeight").toReal(), 0.02);
+    EXPECT_EQ(thumb->y(), 0);
+}
+
+const auto kStay = [](GameController&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    PanelScroll, ScrollIndicatorTest,
+    ::testing::Values(IndicatorCase{"ShopBuy_EveryCrop", "shop", kStay, "shopList", "shopScroll", true},
+                      IndicatorCase{"ShopSell_TwoCrops", "shop", [](GameController& c) { c.setShopMode("sell"); },
+                                    "shopList", "shopScroll", false},
+                      IndicatorCase{"KitchenCook_NewGame", "kitchen", kStay, "cookList", "kitchenScroll", true},
+                      IndicatorCase{"KitchenCounter_NobodyWaiting", "kitchen",
+                                    [](GameController& c) { c.setKitchenMode("counter"); }, "counterList",
+                                    "kitchenScroll", false}),
+    [](const ::testing::TestParamInfo<IndicatorCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace qm::test

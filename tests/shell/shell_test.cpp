@@ -274,6 +274,32 @@ TEST_F(ShellTest, Zoomed_TheCanvasIsStretchedEvenlyOverTheWindow)
     EXPECT_EQ(QColor{image.pixel(1, 1)}, QColor{"#0F1216"});
 }
 
+// A new game in the window as the player first sees it: the cook tab holds
+// more than the panel shows and a bar beside it says so; the seed rail shows
+// all three seeds and has none.
+TEST_F(ShellTest, NewGame_TheCookTabShowsItScrolls_TheSeedRailShowsAllItHolds)
+{
+    const QQuickItem* rail = item(QStringLiteral("seedList"));
+    ASSERT_NE(rail, nullptr);
+    EXPECT_EQ(rail->property("count").toInt(), 3);
+    EXPECT_LE(rail->property("contentHeight").toReal(), rail->height());
+    EXPECT_FALSE(item(QStringLiteral("seedScroll"))->isVisible());
+
+    click(QStringLiteral("tab-kitchen"));
+    const QQuickItem* cook = item(QStringLiteral("cookList"));
+    ASSERT_NE(cook, nullptr);
+    EXPECT_GT(cook->property("contentHeight").toReal(), cook->height());
+    const QQuickItem* bar = item(QStringLiteral("kitchenScroll"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    // Drawn inside the play pane, beside the list.
+    const QQuickItem* playPane = item(QStringLiteral("playPane"));
+    const QRectF pane = playPane->mapRectToScene(QRectF{0, 0, playPane->width(), playPane->height()});
+    const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
+    EXPECT_TRUE(pane.contains(barBox));
+    EXPECT_GE(barBox.left(), cook->mapToScene(QPointF{cook->width(), 0}).x());
+}
+
 // The expand button's tip does not fit above the window's top edge: it shows
 // below the button, inside the window, as large as the zoom makes everything.
 TEST_F(ShellTest, ExpandButtonTip_ShowsBelowTheButtonInsideTheWindow_AtEveryZoom)

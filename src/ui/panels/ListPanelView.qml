@@ -37,4 +37,9 @@ Item {
         height: root.height - y
         panelList: model.list
     }
+
+    ListScrollIndicator {
+        objectName: root.panel + "Scroll"
+        list: list
+    }
 }
