@@ -380,6 +380,63 @@ TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
     EXPECT_NEAR(tipBox(tip).bottom(), cellBox.center().y() - 18, 0.5);
 }
 
+// An eight-line tip (an empty plot with a crop selected) where the plot's
+// place leaves room for it: above when there is, else below, else beside.
+struct TipRoomCase {
+    std::string name;
+    std::string plot;
+    qreal sceneHeight;
+    // Which side of the plot the tip ends up on.
+    std::function<void(const QRectF& tip, const QRectF& plot)> side;
+};
+
+class TipRoomTest : public GardenViewTest, public ::testing::WithParamInterface<TipRoomCase> {};
+
+TEST_P(TipRoomTest, EightLineTip_LiesInsideTheWindow_ClearOfItsPlot)
+{
+    const TipRoomCase& c = GetParam();
+    GameState state = field();
+    state.inventory.stock.set("carrot", 3);
+    play(state);
+    m_controller->selectSeed("carrot");
+    show();
+    m_scene->rootObject()->setHeight(c.sceneHeight);
+    settle();
+
+    const QQuickItem* cell = item(c.plot);
+    QTest::mouseMove(m_scene.get(), centreOf(*cell));
+    const QObject* tip = openedTipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->property("text").toString().count(QLatin1Char('\n')), 7);
+
+    const QRectF box = tipBox(tip);
+    const QRectF plotBox = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
+    const QRectF window{0, 0, static_cast<qreal>(m_scene->width()), static_cast<qreal>(m_scene->height())};
+    EXPECT_EQ(window.height(), c.sceneHeight);
+    EXPECT_TRUE(window.contains(box)) << "tip " << box.top() << ".." << box.bottom();
+    EXPECT_FALSE(box.intersects(plotBox));
+    c.side(box, plotBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GardenView, TipRoomTest,
+    ::testing::Values(
+        TipRoomCase{"BottomRow_Above", "plot-17", 360,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_NEAR(tip.bottom(), plot.center().y() - 18, 0.5);
+                    }},
+        TipRoomCase{"TopRow_NoRoomAbove_Below", "plot-1", 360,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_NEAR(tip.top(), plot.center().y() + 18, 0.5);
+                    }},
+        TipRoomCase{"LowWindow_NoRoomAboveOrBelow_Beside", "plot-8", 220,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_LT(tip.right(), plot.left());
+                        EXPECT_LT(tip.top(), plot.bottom());
+                        EXPECT_GT(tip.bottom(), plot.top());
+                    }}),
+    [](const ::testing::TestParamInfo<TipRoomCase>& info) { return info.param.name; });
+
 TEST_F(GardenViewTest, HoverOnAGrowingPlot_TipFollowsTheClock_AndGoesWhenThePointerLeaves)
 {
     GameState state = field();

@@ -3,6 +3,7 @@
 #include "support/accessibility_tree.h"
 #include "support/controller_fixture.h"
 #include "support/quick_items.h"
+#include "game/soil.h"
 #include "ui/game_session.h"
 
 #include <QAbstractItemModel>
@@ -298,6 +299,53 @@ TEST_F(ShellTest, NewGame_TheCookTabShowsItScrolls_TheSeedRailShowsAllItHolds)
     const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
     EXPECT_TRUE(pane.contains(barBox));
     EXPECT_GE(barBox.left(), cook->mapToScene(QPointF{cook->width(), 0}).x());
+}
+
+// An eight-line plot tip (an empty plot, a crop selected) in the window: the
+// top row's stays inside the window and clear of its plot, with or without
+// the fourth row; the bottom row's still goes above.
+TEST_F(ShellTest, PlotTips_TopRowInsideTheWindowClearOfThePlot_BottomRowAbove)
+{
+    struct Case {
+        bool extraRow;
+        QString plot;
+        bool above;
+    };
+    const std::vector<Case> cases{
+        {false, QStringLiteral("plot-1"), true},  {false, QStringLiteral("plot-17"), true},
+        {true, QStringLiteral("plot-1"), false},  {true, QStringLiteral("plot-25"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plot.toStdString() + (c.extraRow ? " with the fourth row" : ""));
+        GameState& state = m_controller->state();
+        for (PlotSlot& slot : state.slots) slot = makeEmptyPlot(slot.soilId, slot.moodId, slot.moodAt);
+        if (c.extraRow) {
+            state.upgrades.set("fieldrow", 1);
+            state.slots.resize(32, makeEmptyPlot("loam", "fresh", 0));
+        }
+        m_controller->selectSeed("grass");
+        m_controller->runCommand("garden");
+        settle();
+
+        QQuickItem* cell = item(c.plot);
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseMove(m_view.get(), centreOf(cell));
+        QObject* tip = cell->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
+        EXPECT_EQ(tip->property("text").toString().count(QLatin1Char('\n')), 7);
+
+        const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+        ASSERT_NE(bubble, nullptr);
+        const QRectF drawn = bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+        const QRectF plot = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
+        EXPECT_TRUE((QRectF{0, 0, 520, 540}.contains(drawn))) << drawn.top() << ".." << drawn.bottom();
+        EXPECT_FALSE(drawn.intersects(plot));
+        EXPECT_EQ(drawn.bottom() < plot.top(), c.above) << drawn.top() << ".." << drawn.bottom();
+
+        QTest::mouseMove(m_view.get(), centreOf(item(QStringLiteral("titlePrompt"))));
+        settle();
+    }
 }
 
 // The expand button's tip does not fit above the window's top edge: it shows
