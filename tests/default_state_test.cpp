@@ -181,18 +181,18 @@ TEST_F(DefaultState, Hydrate_UnknownSoilAndMoodIds_ReadAsLoamAndFresh)
     EXPECT_EQ(state.slots[3].moodId, "tired");
 }
 
-TEST_F(DefaultState, Hydrate_PlantOfUnknownCrop_PlotFreedKeepingSoilAndMood)
+// A crop this build does not know (a newer game's, or a damaged save's) stays
+// on its plot: the garden shows it as unknown and the next save keeps it.
+TEST_F(DefaultState, Hydrate_PlantOfUnknownCrop_KeptAsItWas)
 {
     GameState state = test::quietFarm();
     state.quest = waterQuest();
-    state.slots[4] = PlotSlot::plant("clay", "tired", kWorldNow - 7, "moonfruit", kWorldNow, 2, true, true);
-    state.slots[5] = PlotSlot::plant("sand", "fresh", kWorldNow, "carrot", kWorldNow);
+    const PlotSlot unknown = PlotSlot::plant("clay", "tired", kWorldNow - 7, "moonfruit", kWorldNow, 2, true, true);
+    state.slots[4] = unknown;
     ScriptedRandom random;
 
     hydrate(state, kWorldNow, random);
-    EXPECT_EQ(state.slots[4], makeEmptyPlot("clay", "tired", kWorldNow - 7));
-    EXPECT_EQ(state.slots[5].type, SlotType::plant);
-    EXPECT_EQ(state.slots[5].plantId, std::optional<std::string>{"carrot"});
+    EXPECT_EQ(state.slots[4], unknown);
 }
 
 TEST_F(DefaultState, Hydrate_UnknownWeather_BecomesClearKeepingScheduleAndForecast)

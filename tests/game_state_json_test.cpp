@@ -372,8 +372,8 @@ TEST_F(GameStateJsonTest, ParseSlot_TypeDisagreesWithKeys_TheKeysDecide)
 
 TEST_F(GameStateJsonTest, ParseSlot_TypedWithoutItsId_ReadsTheIdAsNullText)
 {
-    // A crop called "null" is no crop the game knows: the repair frees the plot.
-    EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"plant"})")), emptyPlot("loam", "fresh", now));
+    // A crop called "null" is no crop the game knows: the garden shows it as unknown.
+    EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"plant"})")), PlotSlot::plant("loam", "fresh", now, "null", now));
     EXPECT_EQ(readSlot(ordered_json::parse(R"({"type":"obstacle","soilId":"sand"})")),
               PlotSlot::obstacle("sand", "fresh", now, "null"));
 }

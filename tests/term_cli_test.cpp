@@ -55,7 +55,37 @@ protected:
         return run({}, input);
     }
 
+    // Leaves `state` as the save the next run loads.
+    void writeSave(const GameState& state) const
+    {
+        fs::create_directories(saveFile().parent_path());
+        std::ofstream{saveFile()}
+            << nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}
+                   .dump(2);
+    }
 };
+
+// A new game begun now whose first free plot holds `plantId`, planted `agoMs` back.
+struct PlantedGame {
+    GameState state;
+    // The index of that plot.
+    std::size_t plot;
+};
+
+PlantedGame newGameWithPlant(const std::string& plantId, std::int64_t agoMs)
+{
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    SystemRandom random;
+    PlantedGame game{createDefaultState(now, random), 0};
+    auto& slots = game.state.slots;
+    const auto free = std::find_if(slots.begin(), slots.end(),
+                                   [](const PlotSlot& slot) { return !slot.obstacleId && !slot.plantId; });
+    game.plot = static_cast<std::size_t>(free - slots.begin());
+    *free = PlotSlot::plant(free->soilId, free->moodId, free->moodAt, plantId, now - agoMs);
+    return game;
+}
 
 // The last "balance: N$" the inventory printed.
 std::string lastBalance(const std::string& out)
@@ -183,20 +213,10 @@ TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)
 TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
 {
     // A field whose first free plot holds a carrot planted a day ago.
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    SystemRandom random;
-    GameState state = createDefaultState(now, random);
-    const auto free = std::find_if(state.slots.begin(), state.slots.end(),
-                                   [](const PlotSlot& slot) { return !slot.obstacleId && !slot.plantId; });
-    ASSERT_NE(free, state.slots.end());
-    const std::string plot = std::to_string(free - state.slots.begin() + 1);
-    *free = PlotSlot::plant(free->soilId, free->moodId, free->moodAt, "carrot", now - 86'400'000);
-    state.inventory.stock.clear();
-    fs::create_directories(saveFile().parent_path());
-    std::ofstream{saveFile()}
-        << nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}.dump(2);
+    PlantedGame game = newGameWithPlant("carrot", 86'400'000);
+    const std::string plot = std::to_string(game.plot + 1);
+    game.state.inventory.stock.clear();
+    writeSave(game.state);
 
     const TermRun r = play({"harvest " + plot, "inv", "sell carrot all", "inv"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -210,6 +230,24 @@ TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
     EXPECT_EQ(lastBalance(after.out), lastBalance(r.out));
     EXPECT_NE(after.out.find("growing 0 ·"), std::string::npos) << after.out;
     EXPECT_EQ(after.out.find("🥕 carrot"), std::string::npos) << after.out;
+}
+
+// A save from a newer game holds a crop this build does not know: the garden
+// prints "?" on its plot, and the game saved afterwards still holds it.
+TEST_F(TermCli, SavedUnknownCrop_PrintedAsAQuestionMark_AndKeptThroughTheNextSave)
+{
+    const PlantedGame game = newGameWithPlant("moonfruit", 0);
+    writeSave(game.state);
+
+    const TermRun r = play({"garden", "buy watercan"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string cell = std::to_string(game.plot + 1) + " ?";
+    if (game.plot < 9) cell.insert(0, " ");
+    EXPECT_NE(r.out.find(" " + cell), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bought 💧"), std::string::npos) << r.out;
+
+    const auto saved = nlohmann::ordered_json::parse(std::ifstream{saveFile()});
+    EXPECT_EQ(saved["game-state"]["slots"][game.plot]["plantId"], "moonfruit");
 }
 
 TEST_F(TermCli, PanelCommands_PrintThePanelWithTheCommandsItsRowsStandFor)

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <utility>
 
-#include "config/plants.h"
 #include "config/weather_items.h"
 #include "game/farmer.h"
 #include "game/field.h"
@@ -18,17 +17,6 @@
 namespace qm {
 
 namespace {
-
-// Only a damaged save can hold a crop the game does not know; such a plant
-// could never ripen nor be dug out, so the plot is freed, soil and mood kept.
-void freePlotsOfUnknownCrops(std::vector<PlotSlot>& slots)
-{
-    for (PlotSlot& slot : slots) {
-        if (slot.type == SlotType::plant && !plants().contains(slot.plantId.value_or(""))) {
-            slot = makeEmptyPlot(slot.soilId, slot.moodId, slot.moodAt);
-        }
-    }
-}
 
 constexpr std::size_t startingPlots = 24;
 constexpr std::size_t startingObstacles = 9;
@@ -88,7 +76,6 @@ GameState createDefaultState(std::int64_t now, Random& random)
 GameState& hydrate(GameState& state, std::int64_t now, Random& random)
 {
     normalizeSlotsSoil(state.slots);
-    freePlotsOfUnknownCrops(state.slots);
     // Only the id is repaired here; a loaded schedule and forecast stay as they were.
     if (!weatherDefs().contains(state.weather.id)) {
         state.weather.id = "clear";

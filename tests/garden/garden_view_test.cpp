@@ -3,7 +3,9 @@
 // the hover tips.
 #include "garden/garden_view_fixture.h"
 
+#include "config/plants.h"
 #include "game/soil.h"
+#include "state/game_state_json.h"
 
 #include <QQuickWindow>
 
@@ -73,6 +75,29 @@ TEST_F(GardenViewTest, SeedButton_ShowsItsStockAndTheRailListsCropsThenTheHive)
     EXPECT_EQ(hive->property("qty").toInt(), 2);
     EXPECT_EQ(carrot->height(), 24);
     EXPECT_FALSE(item("stockEmpty")->isVisible());
+}
+
+// More seeds than the rail shows: a thin bar in the gap before the grid says
+// the rail scrolls; a rail that shows all its seeds has none.
+TEST_F(GardenViewTest, SeedRail_ABarBesideItOnlyWhenItHoldsMoreThanItShows)
+{
+    for (const std::size_t crops : {std::size_t{3}, plantIds().size()}) {
+        SCOPED_TRACE(crops);
+        GameState state = field();
+        for (std::size_t i = 0; i < crops; ++i) state.inventory.stock.set(plantIds()[i], 1);
+        play(state);
+        show();
+
+        const QQuickItem* rail = item("seedList");
+        const QQuickItem* bar = item("seedScroll");
+        ASSERT_TRUE(rail && bar);
+        const bool overflows = rail->property("contentHeight").toReal() > rail->height();
+        EXPECT_EQ(overflows, crops > 3);
+        EXPECT_EQ(bar->isVisible(), overflows);
+        const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
+        EXPECT_GE(barBox.left(), rail->mapToScene(QPointF{rail->width(), 0}).x());
+        EXPECT_LT(barBox.right(), item("plot-1")->mapToScene(QPointF{0, 0}).x());
+    }
 }
 
 TEST_F(GardenViewTest, NoStock_RailAsksToBuy_AndAnEmptyPlotClickDoesNothing)
@@ -304,6 +329,36 @@ QRectF tipBox(const QObject* tip)
     return bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
 }
 
+// A save from a newer game, or a damaged one, can hold a crop this build does
+// not know: loaded, its plot shows "?" over a bar, and the tip says so.
+TEST_F(GardenViewTest, SavedUnknownCrop_DrawnAsAQuestionMarkWithABar_TipSaysSo)
+{
+    GameState state = field();
+    state.slots[kPlot] = plantPlot("moonfruit", gardenNow);
+    m_session.reset();
+    m_controller.reset();
+    writeText(saveFile(),
+              nlohmann::ordered_json{{"game-state", serializeGameState(state)}, {"meta", nlohmann::json::object()}}
+                  .dump());
+    bootNewGame();
+    m_session = std::make_unique<GameSession>(*m_controller, m_shell);
+    show();
+
+    QQuickItem* cell = item("plot-3");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("kind").toString(), QStringLiteral("plant"));
+    EXPECT_EQ(cell->property("emoji").toString(), QStringLiteral("?"));
+    const QQuickItem* bar = findItem(cell, QStringLiteral("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->parentItem()->isVisible());
+    EXPECT_EQ(bar->width(), 0);
+
+    QTest::mouseMove(m_scene.get(), centreOf(*cell));
+    const QObject* tip = openedTipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("slot 3\nunknown plant"));
+}
+
 TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
 {
     GameState state = field();
@@ -324,6 +379,63 @@ TEST_F(GardenViewTest, HoverOnAPlot_ShowsItsTipAboveTheCell)
     const QRectF cellBox = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
     EXPECT_NEAR(tipBox(tip).bottom(), cellBox.center().y() - 18, 0.5);
 }
+
+// An eight-line tip (an empty plot with a crop selected) where the plot's
+// place leaves room for it: above when there is, else below, else beside.
+struct TipRoomCase {
+    std::string name;
+    std::string plot;
+    qreal sceneHeight;
+    // Which side of the plot the tip ends up on.
+    std::function<void(const QRectF& tip, const QRectF& plot)> side;
+};
+
+class TipRoomTest : public GardenViewTest, public ::testing::WithParamInterface<TipRoomCase> {};
+
+TEST_P(TipRoomTest, EightLineTip_LiesInsideTheWindow_ClearOfItsPlot)
+{
+    const TipRoomCase& c = GetParam();
+    GameState state = field();
+    state.inventory.stock.set("carrot", 3);
+    play(state);
+    m_controller->selectSeed("carrot");
+    show();
+    m_scene->rootObject()->setHeight(c.sceneHeight);
+    settle();
+
+    const QQuickItem* cell = item(c.plot);
+    QTest::mouseMove(m_scene.get(), centreOf(*cell));
+    const QObject* tip = openedTipOf(cell);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->property("text").toString().count(QLatin1Char('\n')), 7);
+
+    const QRectF box = tipBox(tip);
+    const QRectF plotBox = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
+    const QRectF window{0, 0, static_cast<qreal>(m_scene->width()), static_cast<qreal>(m_scene->height())};
+    EXPECT_EQ(window.height(), c.sceneHeight);
+    EXPECT_TRUE(window.contains(box)) << "tip " << box.top() << ".." << box.bottom();
+    EXPECT_FALSE(box.intersects(plotBox));
+    c.side(box, plotBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GardenView, TipRoomTest,
+    ::testing::Values(
+        TipRoomCase{"BottomRow_Above", "plot-17", 360,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_NEAR(tip.bottom(), plot.center().y() - 18, 0.5);
+                    }},
+        TipRoomCase{"TopRow_NoRoomAbove_Below", "plot-1", 360,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_NEAR(tip.top(), plot.center().y() + 18, 0.5);
+                    }},
+        TipRoomCase{"LowWindow_NoRoomAboveOrBelow_Beside", "plot-8", 220,
+                    [](const QRectF& tip, const QRectF& plot) {
+                        EXPECT_LT(tip.right(), plot.left());
+                        EXPECT_LT(tip.top(), plot.bottom());
+                        EXPECT_GT(tip.bottom(), plot.top());
+                    }}),
+    [](const ::testing::TestParamInfo<TipRoomCase>& info) { return info.param.name; });
 
 TEST_F(GardenViewTest, HoverOnAGrowingPlot_TipFollowsTheClock_AndGoesWhenThePointerLeaves)
 {

@@ -3,6 +3,7 @@
 #include "support/accessibility_tree.h"
 #include "support/controller_fixture.h"
 #include "support/quick_items.h"
+#include "game/soil.h"
 #include "ui/game_session.h"
 
 #include <QAbstractItemModel>
@@ -419,6 +420,79 @@ TEST_F(ShellTest, Zoomed_TheCanvasIsStretchedEvenlyOverTheWindow)
     EXPECT_NEAR(topLeft.y(), unscaled.y() * 1.5, 0.5);
     EXPECT_NEAR(topLeft.x(), unscaled.x() * 1.5, 0.5);
     EXPECT_EQ(QColor{image.pixel(1, 1)}, QColor{"#0F1216"});
+}
+
+// A new game in the window as the player first sees it: the cook tab holds
+// more than the panel shows and a bar beside it says so; the seed rail shows
+// all three seeds and has none.
+TEST_F(ShellTest, NewGame_TheCookTabShowsItScrolls_TheSeedRailShowsAllItHolds)
+{
+    const QQuickItem* rail = item(QStringLiteral("seedList"));
+    ASSERT_NE(rail, nullptr);
+    EXPECT_EQ(rail->property("count").toInt(), 3);
+    EXPECT_LE(rail->property("contentHeight").toReal(), rail->height());
+    EXPECT_FALSE(item(QStringLiteral("seedScroll"))->isVisible());
+
+    click(QStringLiteral("tab-kitchen"));
+    const QQuickItem* cook = item(QStringLiteral("cookList"));
+    ASSERT_NE(cook, nullptr);
+    EXPECT_GT(cook->property("contentHeight").toReal(), cook->height());
+    const QQuickItem* bar = item(QStringLiteral("kitchenScroll"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    // Drawn inside the play pane, beside the list.
+    const QQuickItem* playPane = item(QStringLiteral("playPane"));
+    const QRectF pane = playPane->mapRectToScene(QRectF{0, 0, playPane->width(), playPane->height()});
+    const QRectF barBox = bar->mapRectToScene(QRectF{0, 0, bar->width(), bar->height()});
+    EXPECT_TRUE(pane.contains(barBox));
+    EXPECT_GE(barBox.left(), cook->mapToScene(QPointF{cook->width(), 0}).x());
+}
+
+// An eight-line plot tip (an empty plot, a crop selected) in the window: the
+// top row's stays inside the window and clear of its plot, with or without
+// the fourth row; the bottom row's still goes above.
+TEST_F(ShellTest, PlotTips_TopRowInsideTheWindowClearOfThePlot_BottomRowAbove)
+{
+    struct Case {
+        bool extraRow;
+        QString plot;
+        bool above;
+    };
+    const std::vector<Case> cases{
+        {false, QStringLiteral("plot-1"), true},  {false, QStringLiteral("plot-17"), true},
+        {true, QStringLiteral("plot-1"), false},  {true, QStringLiteral("plot-25"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plot.toStdString() + (c.extraRow ? " with the fourth row" : ""));
+        GameState& state = m_controller->state();
+        for (PlotSlot& slot : state.slots) slot = makeEmptyPlot(slot.soilId, slot.moodId, slot.moodAt);
+        if (c.extraRow) {
+            state.upgrades.set("fieldrow", 1);
+            state.slots.resize(32, makeEmptyPlot("loam", "fresh", 0));
+        }
+        m_controller->selectSeed("grass");
+        m_controller->runCommand("garden");
+        settle();
+
+        QQuickItem* cell = item(c.plot);
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseMove(m_view.get(), centreOf(cell));
+        QObject* tip = cell->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
+        EXPECT_EQ(tip->property("text").toString().count(QLatin1Char('\n')), 7);
+
+        const auto* bubble = tip->property("bubble").value<QQuickItem*>();
+        ASSERT_NE(bubble, nullptr);
+        const QRectF drawn = bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+        const QRectF plot = cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()});
+        EXPECT_TRUE((QRectF{0, 0, 520, 540}.contains(drawn))) << drawn.top() << ".." << drawn.bottom();
+        EXPECT_FALSE(drawn.intersects(plot));
+        EXPECT_EQ(drawn.bottom() < plot.top(), c.above) << drawn.top() << ".." << drawn.bottom();
+
+        QTest::mouseMove(m_view.get(), centreOf(item(QStringLiteral("titlePrompt"))));
+        settle();
+    }
 }
 
 // The expand button's tip does not fit above the window's top edge: it shows

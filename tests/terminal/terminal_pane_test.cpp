@@ -274,6 +274,30 @@ TEST_F(TerminalPaneTest, NewLines_FollowWithin48UnitsOfTheBottom_OtherwiseStay)
     }
 }
 
+// A log longer than the pane has a thin bar beside its lines that shows where
+// the view is; a short one has none.
+TEST_F(TerminalPaneTest, LongLog_ABarBesideTheLinesShowsWhereTheViewIs_AShortOneHasNone)
+{
+    const QQuickItem* bar = item("terminalScroll");
+    ASSERT_NE(bar, nullptr);
+    log().clear();
+    appendLines(3);
+    EXPECT_EQ(maxOffset(), 0);
+    EXPECT_FALSE(bar->isVisible());
+
+    appendLines(60);
+    ASSERT_TRUE(atBottom());
+    EXPECT_TRUE(bar->isVisible());
+    const auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_NEAR(thumb->y() + thumb->height(), bar->height(), 1.0);
+    EXPECT_GE(bar->mapToScene(QPointF{0, 0}).x(), list()->mapToScene(QPointF{list()->width(), 0}).x());
+
+    // Rows the list has not built yet are estimated: within a unit.
+    scrollTo(0);
+    EXPECT_NEAR(thumb->y(), 0, 1.0);
+}
+
 TEST_F(TerminalPaneTest, ScrolledUpThenBackNearTheBottom_FollowsAgain)
 {
     appendLines(60);

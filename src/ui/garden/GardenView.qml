@@ -83,6 +83,13 @@ Item {
             }
         }
 
+        // In the gap between the rail and the grid.
+        ListScrollIndicator {
+            objectName: "seedScroll"
+            list: seedList
+            gap: 3
+        }
+
         Text {
             objectName: "stockEmpty"
             y: seedList.y

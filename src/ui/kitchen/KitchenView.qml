@@ -23,11 +23,22 @@ Item {
     }
 
     Loader {
+        id: tab
+
         objectName: "kitchenTab"
         y: subtabs.height + 4
         width: root.width
         height: root.height - y
         sourceComponent: panel.counter ? counterTab : cookTab
+    }
+
+    // The tab's list fills the loader, so the bar stands beside the loader.
+    ListScrollIndicator {
+        objectName: "kitchenScroll"
+        list: tab.item
+        x: tab.x + tab.width + gap
+        y: tab.y
+        height: tab.height
     }
 
     Component {

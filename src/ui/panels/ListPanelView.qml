@@ -3,6 +3,7 @@ import Quillmoss
 
 // A panel of sub-tabs over one scrolling list (the inventory has no
 // sub-tabs). What it shows and what a click does come from ListPanelModel.
+// The sub-tabs share the list; each one opens at its top.
 Item {
     id: root
 
@@ -14,6 +15,7 @@ Item {
         id: model
 
         session: root.session
+        onSubtabChanged: list.positionViewAtBeginning()
     }
 
     PanelSubtabs {
@@ -27,10 +29,17 @@ Item {
     }
 
     PanelList {
+        id: list
+
         objectName: root.panel + "List"
         y: subtabs.visible ? subtabs.height + 4 : 0
         width: root.width
         height: root.height - y
         panelList: model.list
+    }
+
+    ListScrollIndicator {
+        objectName: root.panel + "Scroll"
+        list: list
     }
 }

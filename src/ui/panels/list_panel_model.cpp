@@ -4,6 +4,7 @@
 #include "panels/panel_action.h"
 #include "panels/shop_panel.h"
 #include "panels/tools_panel.h"
+#include "ui/assign_changed.h"
 
 namespace qm {
 
@@ -53,6 +54,7 @@ void ListPanelModel::follow()
     const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, *controller) : TabbedPanel{};
     m_subtabs.showSubtabs(shown.subtabs);
     m_list.showList(shown.list);
+    if (assignChanged(m_subtab, QString::fromStdString(shown.subtabs.current))) Q_EMIT subtabChanged();
 }
 
 } // namespace qm

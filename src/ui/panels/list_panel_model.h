@@ -22,6 +22,8 @@ class ListPanelModel : public QObject {
     Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
     Q_PROPERTY(qm::SubtabListModel* subtabs READ subtabs CONSTANT)
     Q_PROPERTY(qm::PanelListModel* list READ list CONSTANT)
+    // The sub-tab shown; each one's list opens at its top. Set once its rows are in.
+    Q_PROPERTY(QString subtab READ subtab NOTIFY subtabChanged)
 
 public:
     explicit ListPanelModel(QObject* parent = nullptr);
@@ -34,16 +36,19 @@ public:
 
     [[nodiscard]] SubtabListModel* subtabs() { return &m_subtabs; }
     [[nodiscard]] PanelListModel* list() { return &m_list; }
+    [[nodiscard]] QString subtab() const { return m_subtab; }
 
 Q_SIGNALS:
     void sessionChanged();
     void panelChanged();
+    void subtabChanged();
 
 private:
     void follow();
     void perform(const PanelAction& action);
 
     QString m_panel{};
+    QString m_subtab{};
     SubtabListModel m_subtabs{[this](const PanelAction& action) { perform(action); }};
     PanelListModel m_list{[this](const PanelAction& action) { perform(action); }};
     // Last, so it lets go of the game before the lists it fills are gone.

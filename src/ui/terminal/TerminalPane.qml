@@ -254,4 +254,11 @@ Rectangle {
             }
         }
     }
+
+    // In the pane's margin right of the lines.
+    ListScrollIndicator {
+        objectName: "terminalScroll"
+        list: list
+        gap: 3
+    }
 }

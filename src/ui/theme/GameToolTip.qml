@@ -7,6 +7,7 @@ import Quillmoss
 // top of the whole window, so no list clips it and the many idle tips of the
 // plots and buttons cost next to nothing. Place it like any child of the
 // owner (x, y; its size is the bubble's); by default it is centred above.
+// Where that leaves no room the bubble goes below, or beside the owner.
 Item {
     id: root
 
@@ -49,7 +50,7 @@ Item {
     }
 
     // Where the owner puts the tip, in the window, scaled as the owner is;
-    // flipped to the other side when it would leave the window, then kept in.
+    // moved where it fits when that place would leave the window.
     function place() {
         const owner = root.parent
         if (!bubble || !owner) return
@@ -58,17 +59,11 @@ Item {
         const unit = owner.mapToItem(layer, 1, 1)
         const sx = unit.x - origin.x
         const sy = unit.y - origin.y
-        const w = width * sx
-        const h = height * sy
-        const margin = 6 * sy
-        let top = origin.y + y * sy
-        if (top < margin || top + h > layer.height - margin) {
-            const flipped = origin.y + (owner.height - y - height) * sy
-            if (flipped >= margin && flipped + h <= layer.height - margin) top = flipped
-        }
-        const left = origin.x + x * sx
-        bubble.x = Math.max(margin, Math.min(left, layer.width - margin - w))
-        bubble.y = Math.max(margin, Math.min(top, layer.height - margin - h))
+        const spot = TipPlacement.place(Qt.rect(origin.x, origin.y, owner.width * sx, owner.height * sy),
+                                        Qt.rect(origin.x + x * sx, origin.y + y * sy, width * sx, height * sy),
+                                        Qt.size(layer.width, layer.height), 6 * sy)
+        bubble.x = spot.x
+        bubble.y = spot.y
         bubble.sx = sx
         bubble.sy = sy
     }
