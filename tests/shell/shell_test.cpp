@@ -79,6 +79,15 @@ protected:
         return shown->mapToScene(QPointF{shown->width() / 2, shown->height() / 2}).toPoint();
     }
 
+    // The pointer rests on `owner` until its tip shows; nothing when it never does.
+    [[nodiscard]] QObject* hoverForTip(QQuickItem* owner)
+    {
+        QTest::mouseMove(m_view.get(), centreOf(owner));
+        QObject* tip = owner->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        if (tip == nullptr || !QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000)) return nullptr;
+        return tip;
+    }
+
     void click(const QString& name)
     {
         QQuickItem* target = item(name);
@@ -308,10 +317,8 @@ TEST_F(ShellTest, TextLines_AreTheirSizeTimesTheirFactorTall)
     // A plot's tip: size 10 at 1.45, inside 6 units above and below.
     QQuickItem* plot = item(QStringLiteral("plot-1"));
     ASSERT_NE(plot, nullptr);
-    QTest::mouseMove(m_view.get(), centreOf(plot));
-    QObject* tip = plot->findChild<QObject*>(QStringLiteral("gameToolTip"));
+    QObject* tip = hoverForTip(plot);
     ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
     const auto* bubble = tip->property("bubble").value<QQuickItem*>();
     ASSERT_NE(bubble, nullptr);
     const auto* tipText = bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"));
@@ -343,10 +350,8 @@ TEST_F(ShellTest, BusyFarm_StatusLineStaysOneLineWithItsEllipsis_ItsTipHoldsEver
     ASSERT_FALSE(pieces.empty());
     EXPECT_GT(pieces.back()->x(), status->width());
 
-    QTest::mouseMove(m_view.get(), centreOf(status));
-    QObject* tip = status->findChild<QObject*>(QStringLiteral("gameToolTip"));
+    QObject* tip = hoverForTip(status);
     ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
     const auto* bubble = tip->property("bubble").value<QQuickItem*>();
     ASSERT_NE(bubble, nullptr);
     const QString shown = bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"))->property("text").toString();
@@ -476,10 +481,8 @@ TEST_F(ShellTest, PlotTips_TopRowInsideTheWindowClearOfThePlot_BottomRowAbove)
 
         QQuickItem* cell = item(c.plot);
         ASSERT_NE(cell, nullptr);
-        QTest::mouseMove(m_view.get(), centreOf(cell));
-        QObject* tip = cell->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        QObject* tip = hoverForTip(cell);
         ASSERT_NE(tip, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
         EXPECT_EQ(tip->property("text").toString().count(QLatin1Char('\n')), 7);
 
         const auto* bubble = tip->property("bubble").value<QQuickItem*>();
@@ -504,10 +507,8 @@ TEST_F(ShellTest, ExpandButtonTip_ShowsBelowTheButtonInsideTheWindow_AtEveryZoom
         m_view->resize(static_cast<int>(520 * zoom), static_cast<int>(540 * zoom));
         settle();
         QQuickItem* button = item(QStringLiteral("expandButton"));
-        QTest::mouseMove(m_view.get(), centreOf(button));
-        QObject* tip = button->findChild<QObject*>(QStringLiteral("gameToolTip"));
+        QObject* tip = hoverForTip(button);
         ASSERT_NE(tip, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->property("shown").toBool(); }, 5000));
         EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Expand/Collapse (Ctrl+Shift+E)"));
 
         const auto* bubble = tip->property("bubble").value<QQuickItem*>();

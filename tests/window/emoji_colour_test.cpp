@@ -14,6 +14,7 @@
 #include "l10n/help_en.h"
 #include "l10n/help_pl.h"
 #include "l10n/message_texts.h"
+#include "l10n/utf8.h"
 #include "platform/window_codec.h"
 #include "support/quick_items.h"
 
@@ -39,41 +40,25 @@
 namespace qm {
 namespace {
 
-std::vector<char32_t> codePoints(std::string_view text)
-{
-    std::vector<char32_t> points;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t i = 1; i < length && at + i < text.size(); ++i) {
-            point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        }
-        points.push_back(point);
-        at += length;
-    }
-    return points;
-}
+// A code point of a text and the byte it starts at; bytes that are not UTF-8 are passed over.
+struct PlacedLetter {
+    char32_t point;
+    std::size_t at;
+};
 
-std::string utf8(char32_t point)
+std::vector<PlacedLetter> lettersOf(std::string_view text)
 {
-    std::string out;
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
+    std::vector<PlacedLetter> letters;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Letter letter = utf8LetterAt(text, at);
+        if (letter.length == 0) {
+            ++at;
+            continue;
+        }
+        letters.push_back({letter.point, at});
+        at += letter.length;
     }
-    return out;
+    return letters;
 }
 
 constexpr char32_t kEmojiStyle = 0xFE0F;
@@ -98,24 +83,22 @@ bool skinTone(char32_t point) { return point >= 0x1F3FB && point <= 0x1F3FF; }
 // people or things joined to it.
 void collectEmoji(std::string_view text, std::set<std::string>& found)
 {
-    const std::vector<char32_t> points = codePoints(text);
-    for (std::size_t at = 0; at < points.size();) {
-        const bool selected = at + 1 < points.size() && points[at + 1] == kEmojiStyle;
-        if (!emojiByDefault(points[at]) && !selected) {
+    const std::vector<PlacedLetter> letters = lettersOf(text);
+    const auto byteAt = [&](std::size_t index) { return index < letters.size() ? letters[index].at : text.size(); };
+    for (std::size_t at = 0; at < letters.size();) {
+        const bool selected = at + 1 < letters.size() && letters[at + 1].point == kEmojiStyle;
+        if (!emojiByDefault(letters[at].point) && !selected) {
             ++at;
             continue;
         }
-        std::string emoji;
         std::size_t end = at;
-        while (end < points.size()) {
-            emoji += utf8(points[end++]);
-            while (end < points.size() && (points[end] == kEmojiStyle || skinTone(points[end]))) {
-                emoji += utf8(points[end++]);
-            }
-            if (end + 1 >= points.size() || points[end] != kJoiner) break;
-            emoji += utf8(points[end++]);
+        while (end < letters.size()) {
+            ++end;
+            while (end < letters.size() && (letters[end].point == kEmojiStyle || skinTone(letters[end].point))) ++end;
+            if (end + 1 >= letters.size() || letters[end].point != kJoiner) break;
+            ++end;
         }
-        found.insert(emoji);
+        found.insert(std::string{text.substr(byteAt(at), byteAt(end) - byteAt(at))});
         at = end;
     }
 }
@@ -223,9 +206,9 @@ private:
 std::string spelled(const std::string& emoji)
 {
     std::string name;
-    for (const char32_t point : codePoints(emoji)) {
+    for (const PlacedLetter& letter : lettersOf(emoji)) {
         char hex[16];
-        std::snprintf(hex, sizeof hex, "%sU+%04X", name.empty() ? "" : " ", static_cast<unsigned>(point));
+        std::snprintf(hex, sizeof hex, "%sU+%04X", name.empty() ? "" : " ", static_cast<unsigned>(letter.point));
         name += hex;
     }
     return name;
