@@ -21,7 +21,7 @@ namespace {
 // Every topic that has a page.
 const std::vector<std::string> kTopics{"overview", "basics",  "garden", "economy", "tools", "kitchen",
                                        "weather",  "upgrades", "stats",  "pests",   "soil",  "companions",
-                                       "quests",   "level",   "clicks", "cmds"};
+                                       "quests",   "level",   "clicks", "keys",  "cmds"};
 
 std::vector<std::string> stylesOf(const HelpPage& page)
 {
@@ -92,7 +92,8 @@ TEST_F(HelpTest, ResolveHelpTopic_EveryWordAndItsTopic)
         {"pest", "pests"},          {"soil", "soil"},             {"soils", "soil"},           {"companions", "companions"},
         {"companion", "companions"}, {"quests", "quests"},        {"quest", "quests"},         {"level", "level"},
         {"levels", "level"},        {"leveling", "level"},        {"farmer", "level"},         {"clicks", "clicks"},
-        {"mouse", "clicks"},        {"cmds", "cmds"},             {"commands", "cmds"},
+        {"mouse", "clicks"},        {"cmds", "cmds"},             {"commands", "cmds"},        {"keys", "keys"},
+        {"keyboard", "keys"},       {"klawisze", "keys"},
     };
     for (const auto& [word, topic] : cases) EXPECT_EQ(resolveHelpTopic(word), topic) << word;
 }
@@ -177,6 +178,7 @@ TEST_F(HelpTest, EnglishPages_TitlesAndKeyLines)
         {"quests", {"── quests ──", "system"}},
         {"level", {"── farmer level ──", "system"}},
         {"clicks", {"── mouse & UI ──", "system"}},
+        {"keys", {"── keys ──", "system"}},
         {"cmds", {"── command list ──", "system"}},
     };
     for (const auto& [topic, line] : firstLines) EXPECT_EQ(page(AppLang::en, topic).front(), line) << topic;
@@ -185,7 +187,7 @@ TEST_F(HelpTest, EnglishPages_TitlesAndKeyLines)
     ASSERT_EQ(overview.size(), 19u);
     EXPECT_EQ(overview[3], (HelpLine{"quick loop:", "success"}));
     EXPECT_EQ(overview[16], (HelpLine{"read more: help <topic>", "warning"}));
-    EXPECT_EQ(overview[18], (HelpLine{"  companions  quests  level  upgrades  stats  clicks  cmds", "dim"}));
+    EXPECT_EQ(overview[18], (HelpLine{"  companions  quests  level  upgrades  stats  clicks  keys  cmds", "dim"}));
 
     const HelpPage upgrades = helpUpgradesEn();
     ASSERT_EQ(upgrades.size(), 30u);

@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, 32> kVerbs{
 };
 constexpr std::array<std::string_view, 4> kZoomValues{"100", "125", "150", "175"};
 constexpr std::array<std::string_view, 2> kLangCodes{"en", "pl"};
-constexpr std::array<std::string_view, 15> kHelpTopics{
-    "basics",     "garden", "economy", "tools",    "kitchen", "weather", "soil", "pests",
-    "companions", "quests", "level",   "upgrades", "stats",   "clicks",  "cmds",
+constexpr std::array<std::string_view, 16> kHelpTopics{
+    "basics",     "garden", "economy", "tools",    "kitchen", "weather", "soil",  "pests",
+    "companions", "quests", "level",   "upgrades", "stats",   "clicks",  "keys",  "cmds",
 };
 
 bool isWhiteSpace(char c)

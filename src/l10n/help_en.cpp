@@ -25,7 +25,7 @@ HelpPage helpOverviewEn()
         {"", "dim"},
         {"read more: help <topic>", "warning"},
         {"  basics  garden  economy  tools  kitchen  weather  soil  pests", "dim"},
-        {"  companions  quests  level  upgrades  stats  clicks  cmds", "dim"},
+        {"  companions  quests  level  upgrades  stats  clicks  keys  cmds", "dim"},
     };
 }
 
@@ -252,6 +252,26 @@ HelpPage helpClicksEn()
         {"hive on a plot → blast×2 (hive is lost)", "dim"},
         {"drag titlebar · zoom 125|150|175 · Ctrl+Shift+E / G", "dim"},
         {"Esc hides the window · quillmoss --toggle hides or shows it (bind it to a key)", "dim"},
+        {"no mouse? every click has a key: help keys", "dim"},
+    };
+}
+
+HelpPage helpKeysEn()
+{
+    return {
+        {"── keys ──", "system"},
+        {"every click in the window has a key; tab still completes in the command line.", "dim"},
+        {"F6 / Shift+F6      command line → tabs → panel → log, and back", "dim"},
+        {"← →  in the tabs   open the tab beside · Home / End the first / last", "dim"},
+        {"↑ ↓  in a panel    the next row, seed, burner or customer", "dim"},
+        {"     in the garden ← → ↑ ↓ walk the plots, ← from the first column to the seeds", "dim"},
+        {"Enter              what a click does · Shift+Enter what a Shift-click does", "dim"},
+        {"type a letter      back to the command line with it", "dim"},
+        {"↑ ↓  in the log    read it line by line · Home / End the first / last line", "dim"},
+        {"Ctrl+Shift+S       say the status line: money, level, what grows and is ready", "dim"},
+        {"Ctrl+Shift+E       fold to the title bar and back", "dim"},
+        {"Ctrl+Plus / Ctrl+Minus / Ctrl+0   zoom · PageUp / PageDown scroll the log", "dim"},
+        {"Esc                hide the window; the game goes on", "dim"},
     };
 }
 
@@ -287,6 +307,7 @@ const HelpPageMap& helpPagesEn()
         {"companions", &helpCompanionsEn},
         {"quests", &helpQuestsEn},
         {"clicks", &helpClicksEn},
+        {"keys", &helpKeysEn},
         {"cmds", &helpCommandsEn},
     };
     return pages;

@@ -23,6 +23,7 @@ namespace qm {
 [[nodiscard]] HelpPage helpCompanionsEn();
 [[nodiscard]] HelpPage helpQuestsEn();
 [[nodiscard]] HelpPage helpClicksEn();
+[[nodiscard]] HelpPage helpKeysEn();
 [[nodiscard]] HelpPage helpCommandsEn();
 
 // Every fixed page by its topic name (all but the overview and the level page).

@@ -25,7 +25,7 @@ HelpPage helpOverviewPl()
         {"", "dim"},
         {"więcej: help <temat>", "warning"},
         {"  basics  garden  economy  tools  kitchen  weather  soil  pests", "dim"},
-        {"  companions  quests  level  upgrades  stats  clicks  cmds", "dim"},
+        {"  companions  quests  level  upgrades  stats  clicks  keys  cmds", "dim"},
     };
 }
 
@@ -252,6 +252,26 @@ HelpPage helpClicksPl()
         {"ul na poletku → blast×2 (ul przepada)", "dim"},
         {"przeciągnij pasek tytułu · zoom 125|150|175 · Ctrl+Shift+E / G", "dim"},
         {"Esc chowa okno · quillmoss --toggle chowa je lub pokazuje (przypisz mu klawisz)", "dim"},
+        {"bez myszy? każde kliknięcie ma klawisz: help keys", "dim"},
+    };
+}
+
+HelpPage helpKeysPl()
+{
+    return {
+        {"── klawisze ──", "system"},
+        {"każde kliknięcie w oknie ma swój klawisz; tab nadal uzupełnia w wierszu poleceń.", "dim"},
+        {"F6 / Shift+F6      wiersz poleceń → zakładki → panel → dziennik i z powrotem", "dim"},
+        {"← →  w zakładkach  otwórz sąsiednią · Home / End pierwszą / ostatnią", "dim"},
+        {"↑ ↓  w panelu      następny wiersz, nasiono, palnik lub klient", "dim"},
+        {"     w ogrodzie    ← → ↑ ↓ po poletkach, ← z pierwszej kolumny do nasion", "dim"},
+        {"Enter              to, co kliknięcie · Shift+Enter to, co kliknięcie z Shiftem", "dim"},
+        {"wpisz literę       wracasz z nią do wiersza poleceń", "dim"},
+        {"↑ ↓  w dzienniku  czytaj wiersz po wierszu · Home / End pierwszy / ostatni", "dim"},
+        {"Ctrl+Shift+S       przeczytaj pasek stanu: pieniądze, poziom, co rośnie i jest gotowe", "dim"},
+        {"Ctrl+Shift+E       zwiń do paska tytułu i z powrotem", "dim"},
+        {"Ctrl+Plus / Ctrl+Minus / Ctrl+0   zoom · PageUp / PageDown przewijają dziennik", "dim"},
+        {"Esc                schowaj okno; gra toczy się dalej", "dim"},
     };
 }
 
@@ -287,6 +307,7 @@ const HelpPageMap& helpPagesPl()
         {"companions", &helpCompanionsPl},
         {"quests", &helpQuestsPl},
         {"clicks", &helpClicksPl},
+        {"keys", &helpKeysPl},
         {"cmds", &helpCommandsPl},
     };
     return pages;

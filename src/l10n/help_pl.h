@@ -23,6 +23,7 @@ namespace qm {
 [[nodiscard]] HelpPage helpCompanionsPl();
 [[nodiscard]] HelpPage helpQuestsPl();
 [[nodiscard]] HelpPage helpClicksPl();
+[[nodiscard]] HelpPage helpKeysPl();
 [[nodiscard]] HelpPage helpCommandsPl();
 
 // Every fixed page by its topic name (all but the overview and the level page).

@@ -33,6 +33,7 @@ constexpr std::array kTopicWords{
     TopicWords{"quests", {"quests", "quest"}},
     TopicWords{"level", {"level", "levels", "leveling", "farmer"}},
     TopicWords{"clicks", {"clicks", "mouse"}},
+    TopicWords{"keys", {"keys", "keyboard", "klawisze"}},
     TopicWords{"cmds", {"cmds", "commands"}},
 };
 
