@@ -124,4 +124,9 @@ struct GardenPanel {
 [[nodiscard]] std::string plotTip(const GameState& state, std::int64_t index, std::int64_t now,
                                   const std::optional<std::string>& selectedSeed);
 
+// What a screen reader says for one plot, what a player needs first: its
+// number, what is on it and how it stands ("slot 7, Carrot, ready"); the
+// crop's emoji gives way to its name. Empty for an index outside the field.
+[[nodiscard]] std::string plotName(const GameState& state, std::int64_t index, std::int64_t now);
+
 } // namespace qm
