@@ -92,6 +92,9 @@ struct PlotCell {
     std::string soilEmoji{};
     std::optional<MoodPip> pip{};
     PanelAction click{};
+    // What a screen reader says for the plot (plotName); the screen writes it
+    // in only while one listens.
+    std::string spoken{};
 
     bool operator==(const PlotCell&) const = default;
 };

@@ -611,12 +611,12 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
         return n.role == QAccessible::EditableText && n.name.find("help") != std::string::npos;
     }));
     const auto grass = std::find_if(nodes.begin(), nodes.end(),
-                                    [](const ReadOut& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
+                                    [](const ReadOut& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6, selected"; });
     ASSERT_NE(grass, nodes.end());
     EXPECT_NE(grass->description.find("Grass"), std::string::npos) << grass->description;
     // Every plot is read with its number and its tip, without hovering it.
     const auto plot = std::find_if(nodes.begin(), nodes.end(),
-                                   [](const ReadOut& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; });
+                                   [](const ReadOut& n) { return n.role == QAccessible::Button && n.name.rfind("slot 1, ", 0) == 0; });
     ASSERT_NE(plot, nodes.end());
     EXPECT_FALSE(plot->description.empty()) << plot->name;
 
