@@ -2,7 +2,12 @@
 // F6 walks the regions, the arrows walk the tabs and the panels, Enter does
 // what a click does, and the keys keep their place while the world ticks.
 #include "shell/shell_window_fixture.h"
+#include "support/kitchen_fixture.h"
+#include "support/world_fixture.h"
 
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 #include <string>
@@ -221,6 +226,48 @@ TEST_F(KeyboardTest, ShiftEnterOnAnInventoryCrop_OpensTheSellDeskAsAShiftClickDo
     EXPECT_TRUE(keysOn("subtab-buy"));
 }
 
+TEST_F(KeyboardTest, Kitchen_KeysWalkSubtabsBurnersAndRecipes_ACustomerLeavingHandsTheKeysOn)
+{
+    const std::int64_t t = m_clock.nowMs();
+    GameState state = quietFarm(t);
+    state.kitchen.burners = {burnerJob("fodder", t - 60'000, t - 1, true), std::nullopt};
+    state.kitchen.counter.customers = {Customer{"c-1", "🧔", "Rye", "fodder", 1, 14, t - 10'000, t + 90'000},
+                                       Customer{"c-2", "👩", "Ida", "fodder", 1, 12, t - 10'000, t + 95'000}};
+    m_controller->state() = state;
+    m_controller->setView("kitchen");
+    settle();
+    keysToPanel();
+    ASSERT_TRUE(keysOn("subtab-cook"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(keysOn("burner-0"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(keysOn("burner-1"));
+    press(Qt::Key_Down);
+    ASSERT_NE(keys(), nullptr);
+    EXPECT_EQ(keys()->property("label").toString(), QStringLiteral("Field fodder"));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    ASSERT_TRUE(keysOn("burner-0"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(lastCommand(), "claim 1");
+    EXPECT_TRUE(keysOn("burner-0"));
+
+    press(Qt::Key_Up);
+    ASSERT_TRUE(keysOn("subtab-counter"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(m_controller->context().kitchenMode, "counter");
+    EXPECT_TRUE(keysOn("subtab-counter"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(keysOn("customer-0")) << (keys() ? keys()->objectName().toStdString() : "none");
+
+    // Rye is tired of waiting and goes: Ida, now first, has the keys.
+    m_controller->state().kitchen.counter.customers.erase(m_controller->state().kitchen.counter.customers.begin());
+    tick();
+    ASSERT_NE(keys(), nullptr);
+    EXPECT_EQ(keys()->property("name").toString(), QStringLiteral("Ida"));
+}
+
 TEST_F(KeyboardTest, ALetterTypedInAPanel_GoesOnInTheField)
 {
     keysToPanel();
@@ -239,6 +286,12 @@ TEST_F(KeyboardTest, ALetterTypedInAPanel_GoesOnInTheField)
     EXPECT_TRUE(keysOn("tab-garden"));
     type(" 2");
     EXPECT_EQ(fieldText(), QStringLiteral("harvest 2"));
+
+    // Esc still hides the window, wherever the keys are.
+    press(Qt::Key_F6);
+    m_shell.calls.clear();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"hide"});
 }
 
 TEST_F(KeyboardTest, FocusedGrowingPlot_KeepsTheKeysThroughTenBeatsOfTheClock)
@@ -262,6 +315,25 @@ TEST_F(KeyboardTest, FocusedGrowingPlot_KeepsTheKeysThroughTenBeatsOfTheClock)
         before = now;
         EXPECT_EQ(keys(), plot) << "beat " << beat;
     }
+}
+
+TEST_F(KeyboardTest, NoScreenReader_OnlyThePlotWithTheKeysHasItsTipWritten)
+{
+    QAccessible::setActive(false);
+    ASSERT_FALSE(m_session->screenReader());
+    const auto description = [this](const char* name) {
+        QQuickItem* plot = item(QString::fromLatin1(name));
+        return QQmlProperty{plot, QStringLiteral("Accessible.description"), qmlContext(plot)}.read().toString();
+    };
+    keysToPanel();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_TRUE(keysOn("plot-2"));
+    EXPECT_TRUE(description("plot-2").startsWith(QStringLiteral("slot 2\n"))) << description("plot-2").toStdString();
+    EXPECT_EQ(description("plot-3"), QString{});
+    press(Qt::Key_Right);
+    EXPECT_EQ(description("plot-2"), QString{});
+    EXPECT_TRUE(description("plot-3").startsWith(QStringLiteral("slot 3\n")));
 }
 
 TEST_F(KeyboardTest, FocusRing_DrawnOnlyOnTheItemWithTheKeys)
