@@ -210,6 +210,31 @@ TEST_F(KeyboardTest, ShiftEnterOnASellRow_SellsTheLot_TheKeysGoToTheRowThatTakes
     EXPECT_EQ(keys()->property("label").toString(), QStringLiteral("Clover"));
 }
 
+TEST_F(KeyboardTest, WalkingDownTheSeedShop_TheRowWithTheKeysIsAlwaysInView)
+{
+    m_controller->setView("shop");
+    settle();
+    keysToPanel();
+    QQuickItem* list = item(QStringLiteral("shopList"));
+    ASSERT_NE(list, nullptr);
+    const QRectF shown = list->mapRectToScene(QRectF{0, 0, list->width(), list->height()});
+    // Past the two sub-tabs, then down every row and further.
+    press(Qt::Key_Down);
+    ASSERT_TRUE(keysOn("subtab-sell"));
+    QString last;
+    for (int row = 0; row < 30; ++row) {
+        press(Qt::Key_Down);
+        QQuickItem* focused = keys();
+        ASSERT_NE(focused, nullptr);
+        const QRectF box = focused->mapRectToScene(QRectF{0, 0, focused->width(), 32});
+        EXPECT_TRUE(shown.contains(box)) << focused->property("label").toString().toStdString();
+        last = focused->property("label").toString();
+    }
+    // The last crop of the shop, the list scrolled to its end.
+    EXPECT_EQ(last, QStringLiteral("Coconut"));
+    EXPECT_GT(list->property("contentY").toReal(), 0);
+}
+
 TEST_F(KeyboardTest, ShiftEnterOnAnInventoryCrop_OpensTheSellDeskAsAShiftClickDoes)
 {
     m_controller->setView("inv");

@@ -57,10 +57,10 @@ void KitchenPanelModel::follow()
     }
     m_subtabs.showSubtabs(panel.subtabs);
     const bool spoken = m_listener.spoken();
-    for (InPlaceListModel* list : {static_cast<InPlaceListModel*>(&m_burners), static_cast<InPlaceListModel*>(&m_recipes),
-                                   static_cast<InPlaceListModel*>(&m_customers), static_cast<InPlaceListModel*>(&m_pantry)}) {
-        list->setSpoken(spoken);
-    }
+    m_burners.setSpoken(spoken);
+    m_recipes.setSpoken(spoken);
+    m_customers.setSpoken(spoken);
+    m_pantry.setSpoken(spoken);
     const auto* counter = std::get_if<KitchenCounterView>(&panel.view);
     bool changed = assignChanged(m_counter, counter != nullptr);
     // The tab not shown is emptied, so its delegates go with it.
