@@ -50,10 +50,6 @@ Item {
         border.width: 1
         border.color: Theme.hairline
 
-        FocusRing {
-            owner: root
-        }
-
         Row {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -127,6 +123,11 @@ Item {
                 lineHeight: font.pixelSize * 1.2
             }
         }
+    }
+
+    // Over the box, unfaded: a locked row shows where the keys are as clearly.
+    FocusRing {
+        anchors.fill: box
     }
 
     MouseArea {
