@@ -321,6 +321,19 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"plot_tag_hive", "bees 🐝"},
     {"plot_meta_spray", "spray"},
 
+    // What a screen reader says for a plot, a seed, a row or a burner
+    {"plot_said_ready", "ready"},
+    {"plot_said_growing", "{left} left, watered {n}/{max}"},
+    {"plot_said_pests", "pests — spray or shoo"},
+    {"plot_said_shooing", "pests, shooing by hand, {left} left"},
+    {"plot_said_dig", "dig {cost}$"},
+    {"plot_said_blast", "blast only"},
+    {"plot_said_empty", "empty, {soil}, {mood}"},
+    {"ui_said_selected", "selected"},
+    {"ui_said_locked", "locked"},
+    {"ui_said_burner", "burner {n}"},
+    {"ui_said_left", "{left} left"},
+
     // Inventory panel
     {"ui_inv_balance", "balance · lv {level}"},
     {"ui_inv_quest_wait", "next quest"},

@@ -323,6 +323,19 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"plot_tag_hive", "pszczoły 🐝"},
     {"plot_meta_spray", "oprysk"},
 
+    // What a screen reader says for a plot, a seed, a row or a burner
+    {"plot_said_ready", "gotowe"},
+    {"plot_said_growing", "zostało {left}, podlane {n}/{max}"},
+    {"plot_said_pests", "szkodniki — opryskaj lub przegoń"},
+    {"plot_said_shooing", "szkodniki, przeganianie ręczne, zostało {left}"},
+    {"plot_said_dig", "kopanie {cost}$"},
+    {"plot_said_blast", "tylko wysadzenie"},
+    {"plot_said_empty", "puste, {soil}, {mood}"},
+    {"ui_said_selected", "wybrane"},
+    {"ui_said_locked", "zablokowane"},
+    {"ui_said_burner", "palnik {n}"},
+    {"ui_said_left", "zostało {left}"},
+
     // Inventory panel
     {"ui_inv_balance", "saldo · lv {level}"},
     {"ui_inv_quest_wait", "następne zadanie"},

@@ -400,6 +400,37 @@ std::string plotTip(const GameState& state, std::int64_t index, std::int64_t now
     return joined(lines, "\n");
 }
 
+std::string plotName(const GameState& state, std::int64_t index, std::int64_t now)
+{
+    if (index < 0 || index >= static_cast<std::int64_t>(state.slots.size())) return {};
+    const GameMessages& m = L10n::m();
+    const PlotSlot& slot = state.slots[static_cast<std::size_t>(index)];
+    std::vector<std::string> parts{m("plot_slot", {{"n", index + 1}})};
+    if (slot.type == SlotType::empty) {
+        parts.push_back(m("plot_said_empty", {{"soil", soilName(getSoil(slot).id)}, {"mood", moodName(getMood(slot).id)}}));
+    } else if (slot.type == SlotType::obstacle) {
+        const ObstacleDef* obstacle = getObstacle(slot);
+        parts.push_back(obstacleName(obstacle->id));
+        parts.push_back(isHiveObstacle(slot) ? m("plot_said_blast") : m("plot_said_dig", {{"cost", obstacle->clearCost}}));
+    } else if (const PlantDef* crop = plants().find(slot.plantId.value_or("")); crop == nullptr) {
+        parts.push_back(m("plot_unknown_plant"));
+    } else {
+        parts.push_back(plantName(crop->id));
+        const CropState condition = cropStateOf(state, index, now);
+        if (condition.shooing) {
+            parts.push_back(m("plot_said_shooing", {{"left", shooLeft(slot, now)}}));
+        } else if (condition.pestsActive) {
+            parts.push_back(m("plot_said_pests"));
+        } else if (condition.ready) {
+            parts.push_back(m("plot_said_ready"));
+        } else {
+            parts.push_back(m("plot_said_growing",
+                              {{"left", growLeft(state, index, now)}, {"n", slot.waters}, {"max", kMaxWaters}}));
+        }
+    }
+    return joined(parts, ", ");
+}
+
 GardenPanel buildGardenPanel(const GameState& state, const std::optional<std::string>& selectedSeed,
                              std::int64_t now)
 {

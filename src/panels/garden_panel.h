@@ -92,6 +92,9 @@ struct PlotCell {
     std::string soilEmoji{};
     std::optional<MoodPip> pip{};
     PanelAction click{};
+    // What a screen reader says for the plot (plotName); the screen writes it
+    // in only while one listens.
+    std::string spoken{};
 
     bool operator==(const PlotCell&) const = default;
 };
@@ -123,5 +126,10 @@ struct GardenPanel {
 // Not part of the panel: a screen asks for it only for the plot under the pointer.
 [[nodiscard]] std::string plotTip(const GameState& state, std::int64_t index, std::int64_t now,
                                   const std::optional<std::string>& selectedSeed);
+
+// What a screen reader says for one plot, what a player needs first: its
+// number, what is on it and how it stands ("slot 7, Carrot, ready"); the
+// crop's emoji gives way to its name. Empty for an index outside the field.
+[[nodiscard]] std::string plotName(const GameState& state, std::int64_t index, std::int64_t now);
 
 } // namespace qm

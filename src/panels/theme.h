@@ -24,6 +24,8 @@ inline constexpr std::string_view kPaneFill = "#80080A0D";
 inline constexpr std::string_view kHairline = "#1F8B949E";
 inline constexpr std::string_view kOutline = "#408B949E";
 inline constexpr std::string_view kTooltipFill = "#F50C0F14";
+// The thin ring around what has the keyboard: bright text at 70 %.
+inline constexpr std::string_view kFocusRing = "#B3C9D1D9";
 
 inline constexpr std::string_view kFontFamily = "JetBrains Mono";
 inline constexpr std::string_view kEmojiFamily = "Noto Color Emoji";

@@ -24,6 +24,16 @@ class InPlaceListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Names only a screen reader reads are written while one listens, and
+    // stay empty otherwise; every row is told when that changes.
+    void setSpoken(bool spoken)
+    {
+        if (m_spoken == spoken) return;
+        m_spoken = spoken;
+        if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    }
+    [[nodiscard]] bool spoken() const { return m_spoken; }
+
 protected:
     // `keyOf(row)` names a row across rebuilds; `valueOf(row, role)` is what
     // data() answers for it.
@@ -32,6 +42,8 @@ protected:
 
 private:
     [[nodiscard]] int rowNumber(std::size_t at) const { return static_cast<int>(at); }
+
+    bool m_spoken{false};
 };
 
 template <class Row, class KeyOf, class ValueOf>

@@ -38,6 +38,15 @@ void SessionListener::listen(GameSession* session)
         m_missed = false;
         m_onNotify();
     });
+    // A screen reader coming or going changes what the names say.
+    m_readerChanged = QObject::connect(session, &GameSession::screenReaderChanged, [this] {
+        if (m_session) m_onNotify();
+    });
+}
+
+bool SessionListener::spoken() const
+{
+    return m_session && m_session->screenReader();
 }
 
 GameController* SessionListener::controller() const
@@ -49,6 +58,7 @@ void SessionListener::release()
 {
     QObject::disconnect(m_sessionGone);
     QObject::disconnect(m_screenShown);
+    QObject::disconnect(m_readerChanged);
     m_missed = false;
     if (m_controller != nullptr && m_listener != 0) m_controller->removeListener(m_listener);
     m_listener = 0;

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] GameSession* session() const { return m_session; }
     // The session's controller while there is one.
     [[nodiscard]] GameController* controller() const;
+    // A screen reader listens: names only it reads are written.
+    [[nodiscard]] bool spoken() const;
 
 private:
     void release();
@@ -39,6 +41,7 @@ private:
     GameController::ListenerId m_listener{0};
     QMetaObject::Connection m_sessionGone{};
     QMetaObject::Connection m_screenShown{};
+    QMetaObject::Connection m_readerChanged{};
     // News came while the window was off screen.
     bool m_missed{false};
     // Shared with the controller's copy of the listener, which may outlive us.

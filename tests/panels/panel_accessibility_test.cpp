@@ -35,7 +35,7 @@ TEST_F(PanelAccessibilityTest, ShopRowsAndSubtabs_ReadWithTheirTips_AndPressLike
     const std::optional<ReadOut> carrot = find(QAccessible::Button, "Carrot, (×1), 8$");
     ASSERT_TRUE(carrot);
     EXPECT_NE(carrot->description.find("buy 8$"), std::string::npos) << carrot->description;
-    EXPECT_TRUE(find(QAccessible::Button, "Onion, 🔒 lv2, —"));
+    EXPECT_TRUE(find(QAccessible::Button, "Onion, locked, lv2"));
     const std::optional<ReadOut> sell = find(QAccessible::PageTab, "sell");
     ASSERT_TRUE(sell);
 
@@ -58,9 +58,9 @@ TEST_F(PanelAccessibilityTest, Kitchen_BurnersAndCustomersRead_AFinishedDishClai
     play(state);
     show("kitchen");
 
-    EXPECT_TRUE(find(QAccessible::StaticText, "🔥 2, idle"));
+    EXPECT_TRUE(find(QAccessible::StaticText, "burner 2, idle"));
     EXPECT_TRUE(find(QAccessible::Heading, "RECIPES"));
-    const std::optional<ReadOut> ready = find(QAccessible::Button, "🔥 1, 🥣 Field fodder, READY · click claim");
+    const std::optional<ReadOut> ready = find(QAccessible::Button, "burner 1, Field fodder, READY · click claim");
     ASSERT_TRUE(ready);
     press(*ready);
     settle();
@@ -68,7 +68,7 @@ TEST_F(PanelAccessibilityTest, Kitchen_BurnersAndCustomersRead_AFinishedDishClai
 
     m_controller->setKitchenMode("counter");
     settle();
-    const std::optional<ReadOut> rye = find(QAccessible::Button, "Rye, Field fodder ×2, +14$, stock 1/2 · 1m30s");
+    const std::optional<ReadOut> rye = find(QAccessible::Button, "Rye, Field fodder ×2, +14$, stock 1/2 · 1m30s left");
     ASSERT_TRUE(rye);
     press(*rye);
     settle();

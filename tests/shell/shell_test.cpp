@@ -1,10 +1,8 @@
 // The shell around the panels, in real QML on the offscreen platform: a game
 // in a HOME of its own, its screen clicked and dragged by real events.
+#include "shell/shell_window_fixture.h"
 #include "support/accessibility_tree.h"
-#include "support/controller_fixture.h"
-#include "support/quick_items.h"
 #include "game/soil.h"
-#include "ui/game_session.h"
 
 #include <QAbstractItemModel>
 #include <QImage>
@@ -25,60 +23,8 @@
 namespace qm::test {
 namespace {
 
-class ShellTest : public GameControllerTest {
+class ShellTest : public ShellWindowTest {
 protected:
-    void SetUp() override
-    {
-        GameControllerTest::SetUp();
-        bootNewGame();
-        m_shell.calls.clear();
-        m_session = std::make_unique<GameSession>(*m_controller, m_shell);
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({{QStringLiteral("session"), QVariant::fromValue(m_session.get())}});
-        m_view->setSource(QUrl{QStringLiteral("qrc:/qt/qml/Quillmoss/QuillmossApp.qml")});
-        ASSERT_EQ(m_view->status(), QQuickView::Ready);
-        m_view->resize(520, 540);
-        m_view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
-        settle();
-    }
-
-    void TearDown() override
-    {
-        m_view.reset();
-        m_session.reset();
-        GameControllerTest::TearDown();
-    }
-
-    [[nodiscard]] QQuickItem* item(const QString& name) const
-    {
-        return findItem(m_view->rootObject(), name);
-    }
-
-    // Runs what is pending and lays out the rows and columns as a frame would.
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            polishAll(m_view->rootObject());
-        }
-    }
-
-    static void polishAll(QQuickItem* shown)
-    {
-        shown->ensurePolished();
-        for (QQuickItem* child : shown->childItems()) polishAll(child);
-    }
-
-    // The centre of an item, in window coordinates.
-    [[nodiscard]] QPoint centreOf(QQuickItem* shown) const
-    {
-        return shown->mapToScene(QPointF{shown->width() / 2, shown->height() / 2}).toPoint();
-    }
-
     // The pointer rests on `owner` until its tip shows; nothing when it never does.
     [[nodiscard]] QObject* hoverForTip(QQuickItem* owner)
     {
@@ -164,15 +110,6 @@ protected:
         tick();
     }
 
-    // The world clock's beat, as the window's timer gives it.
-    void tick()
-    {
-        m_timer.onTick();
-        settle();
-    }
-
-    std::unique_ptr<GameSession> m_session{};
-    std::unique_ptr<QQuickView> m_view{};
 };
 
 TEST_F(ShellTest, Tabs_ClickingOneShowsItsViewAndOnlyItIsSelected)
@@ -532,10 +469,6 @@ TEST_F(ShellTest, WindowKeys_FoldZoomHideAndPageTheLog_WithTheFocusInTheCommandF
 {
     click(QStringLiteral("commandInput"));
     ASSERT_TRUE(item(QStringLiteral("commandInput"))->hasActiveFocus());
-    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(m_view.get(), key, modifiers);
-        settle();
-    };
 
     press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(m_controller->expanded());
@@ -611,12 +544,12 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
         return n.role == QAccessible::EditableText && n.name.find("help") != std::string::npos;
     }));
     const auto grass = std::find_if(nodes.begin(), nodes.end(),
-                                    [](const ReadOut& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6"; });
+                                    [](const ReadOut& n) { return n.role == QAccessible::Button && n.name == "Grass, ×6, selected"; });
     ASSERT_NE(grass, nodes.end());
     EXPECT_NE(grass->description.find("Grass"), std::string::npos) << grass->description;
     // Every plot is read with its number and its tip, without hovering it.
     const auto plot = std::find_if(nodes.begin(), nodes.end(),
-                                   [](const ReadOut& n) { return n.role == QAccessible::Button && n.name.rfind("1, ", 0) == 0; });
+                                   [](const ReadOut& n) { return n.role == QAccessible::Button && n.name.rfind("slot 1, ", 0) == 0; });
     ASSERT_NE(plot, nodes.end());
     EXPECT_FALSE(plot->description.empty()) << plot->name;
 

@@ -2,11 +2,27 @@ import QtQuick
 import Quillmoss
 
 // The garden panel: the seeds in stock on the left, the field's plots on the
-// right. Everything shown and every click comes from GardenPanelModel.
-Item {
+// right. Everything shown and every click comes from GardenPanelModel. The
+// keys walk the rail up and down and the grid in both directions; Right
+// leaves the rail for the grid, Left from the grid's first column comes back.
+FocusScope {
     id: root
 
     required property GameSession session
+
+    function takeFocus() {
+        return keys.takeFocus()
+    }
+
+    function recover() {
+        return keys.recover()
+    }
+
+    PanelKeys {
+        id: keys
+
+        groups: [rail, grid]
+    }
 
     GardenPanelModel {
         id: panel
@@ -21,6 +37,8 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         panel: panel
+        onStopFocused: (index, stop) => keys.note(rail, index, stop)
+        onGridWanted: grid.focusNear(grid.lastIndex)
     }
 
     Item {
@@ -31,6 +49,8 @@ Item {
         anchors.bottom: parent.bottom
 
         PlotGrid {
+            id: grid
+
             anchors.right: parent.right
             // Three rows sit in the middle; with the fourth the grid starts
             // level with the first seed button.
@@ -38,6 +58,8 @@ Item {
             anchors.top: panel.extraRow ? parent.top : undefined
             anchors.topMargin: rail.listTop
             panel: panel
+            onStopFocused: (index, stop) => keys.note(grid, index, stop)
+            onRailWanted: rail.focusNear(rail.lastIndex)
         }
     }
 
@@ -54,6 +76,33 @@ Item {
 
         property GardenPanelModel panel
         readonly property real listTop: seedList.y
+        // The seed last given the keys.
+        property int lastIndex: 0
+
+        // A seed took the keys.
+        signal stopFocused(int index, Item stop)
+        // Right: on to the plots.
+        signal gridWanted()
+
+        function focusAt(index) {
+            if (index < 0 || index >= seedList.count || !seedList.visible)
+                return false
+            seedList.positionViewAtIndex(index, ListView.Contain)
+            const seed = seedList.itemAtIndex(index)
+            if (seed === null)
+                return false
+            seed.forceActiveFocus()
+            return true
+        }
+
+        function enter(last) {
+            return focusAt(last ? seedList.count - 1 : 0)
+        }
+
+        // The seed now at `index`, or the one before when the last one ran out.
+        function focusNear(index) {
+            return focusAt(Math.min(index, seedList.count - 1))
+        }
 
         StockHeader {
             id: header
@@ -72,14 +121,28 @@ Item {
             clip: true
             spacing: 3
             boundsBehavior: Flickable.StopAtBounds
+            // The seeds take the arrow keys themselves.
+            keyNavigationEnabled: false
             // No current row: a ListView with one grows an invisible highlight
             // towards it, redrawing the window at full rate while it moves.
             currentIndex: -1
             model: stock.panel.seeds
 
             delegate: SeedButton {
+                id: seedButton
+
                 width: ListView.view.width
                 panel: stock.panel
+                Keys.onUpPressed: stock.focusAt(seedButton.index - 1)
+                Keys.onDownPressed: stock.focusAt(seedButton.index + 1)
+                Keys.onRightPressed: stock.gridWanted()
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        return
+                    seedList.positionViewAtIndex(seedButton.index, ListView.Contain)
+                    stock.lastIndex = seedButton.index
+                    stock.stopFocused(seedButton.index, seedButton)
+                }
             }
         }
 
@@ -114,21 +177,30 @@ Item {
         required property double qty
         required property bool selected
         required property string tip
+        required property string spoken
         property GardenPanelModel panel
+        readonly property bool keyStop: true
 
         objectName: "seed-" + seedId
         Accessible.role: Accessible.Button
-        Accessible.name: seed.name + ", ×" + seed.qty
+        Accessible.name: seed.spoken
         Accessible.description: seed.tip
         Accessible.selectable: true
         Accessible.selected: seed.selected
+        Accessible.focusable: true
         Accessible.onPressAction: seed.panel.clickSeed(seed.index)
+        Keys.onReturnPressed: seed.panel.clickSeed(seed.index)
+        Keys.onEnterPressed: seed.panel.clickSeed(seed.index)
         height: 24
         radius: 4
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
                         : Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.7)
         border.width: 1
         border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.5) : Theme.hairline
+
+        FocusRing {
+            radius: seed.radius
+        }
 
         Row {
             anchors.fill: parent
@@ -201,16 +273,62 @@ Item {
         id: grid
 
         property GardenPanelModel panel
+        // The plot last given the keys.
+        property int lastIndex: 0
+
+        // A plot took the keys.
+        signal stopFocused(int index, Item stop)
+        // Left from the first column: back to the seeds.
+        signal railWanted()
+
+        function focusAt(index) {
+            const plot = plots.itemAt(index)
+            if (plot === null)
+                return false
+            plot.forceActiveFocus()
+            return true
+        }
+
+        function enter(last) {
+            return focusAt(last ? plots.count - 1 : 0)
+        }
+
+        function focusNear(index) {
+            return focusAt(Math.min(index, plots.count - 1))
+        }
+
+        // An arrow key on plot `index`: the garden says where it goes.
+        function arrow(index, key) {
+            const to = grid.panel.plotAfterArrow(index, key)
+            if (to < 0)
+                grid.railWanted()
+            else
+                focusAt(to)
+        }
 
         objectName: "plotGrid"
-        columns: 8
+        columns: grid.panel.columns
         spacing: 3
 
         Repeater {
+            id: plots
+
             model: grid.panel.plots
 
             delegate: PlotCell {
+                id: plot
+
                 panel: grid.panel
+                Keys.onLeftPressed: grid.arrow(plot.index, Qt.Key_Left)
+                Keys.onRightPressed: grid.arrow(plot.index, Qt.Key_Right)
+                Keys.onUpPressed: grid.arrow(plot.index, Qt.Key_Up)
+                Keys.onDownPressed: grid.arrow(plot.index, Qt.Key_Down)
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        return
+                    grid.lastIndex = plot.index
+                    grid.stopFocused(plot.index, plot)
+                }
             }
         }
     }
@@ -239,8 +357,10 @@ Item {
         required property bool hasPip
         required property color pipColour
         required property bool pipRing
+        required property string spoken
         property GardenPanelModel panel
         readonly property real emojiSize: 13
+        readonly property bool keyStop: true
 
         // What the plot shows is passed in only so the tip is written again when it changes.
         function describe(emoji, meta, kind) {
@@ -249,12 +369,17 @@ Item {
 
         objectName: "plot-" + number
         Accessible.role: Accessible.Button
-        Accessible.name: [cell.number, cell.emoji, cell.meta].filter((part) => part !== "").join(", ")
-        // Tips are written for the plot under the pointer, and for every plot
-        // while a screen reader listens (again whenever the plot changes).
-        Accessible.description: cell.panel.session.screenReader ? cell.describe(cell.emoji, cell.meta, cell.kind)
-                                                           : plotMouse.containsMouse ? cell.panel.plotTip : ""
+        Accessible.name: cell.spoken
+        // Tips are written for the plot under the pointer, for the plot with
+        // the keys, and for every plot while a screen reader listens (again
+        // whenever the plot changes).
+        Accessible.description: cell.panel.session.screenReader || cell.activeFocus
+                                ? cell.describe(cell.emoji, cell.meta, cell.kind)
+                                : plotMouse.containsMouse ? cell.panel.plotTip : ""
+        Accessible.focusable: true
         Accessible.onPressAction: cell.panel.clickPlot(cell.index)
+        Keys.onReturnPressed: cell.panel.clickPlot(cell.index)
+        Keys.onEnterPressed: cell.panel.clickPlot(cell.index)
         width: 34
         height: 34
 
@@ -274,6 +399,10 @@ Item {
             color: "transparent"
             border.width: 1
             border.color: cell.borderColour
+        }
+
+        FocusRing {
+            radius: 4
         }
 
         // The soil of an empty plot, faint and drained, under everything else.

@@ -2,6 +2,7 @@
 
 #include "panels/garden_panel.h"
 #include "panels/panel_action.h"
+#include "panels/plot_grid_keys.h"
 #include "ui/assign_changed.h"
 
 #include <utility>
@@ -40,6 +41,19 @@ QString GardenPanelModel::tipOf(int row) const
     return QString::fromStdString(qm::plotTip(ctx.state, row, ctx.clock(), ctx.selectedSeed));
 }
 
+int GardenPanelModel::plotAfterArrow(int row, int key) const
+{
+    GridArrow arrow = GridArrow::right;
+    switch (key) {
+    case Qt::Key_Left: arrow = GridArrow::left; break;
+    case Qt::Key_Right: arrow = GridArrow::right; break;
+    case Qt::Key_Up: arrow = GridArrow::up; break;
+    case Qt::Key_Down: arrow = GridArrow::down; break;
+    default: return row;
+    }
+    return static_cast<int>(qm::plotAfterArrow(row, m_plots.rowCount(), kPlotColumns, arrow));
+}
+
 void GardenPanelModel::hoverPlot(int row, bool inside)
 {
     if (inside) {
@@ -69,10 +83,15 @@ void GardenPanelModel::follow()
 {
     GameController* controller = m_listener.controller();
     GardenPanel panel;
+    const bool spoken = m_listener.spoken();
     if (controller != nullptr) {
         const CommandContext& ctx = controller->context();
         panel = buildGardenPanel(ctx.state, ctx.selectedSeed, ctx.clock());
+        if (spoken) {
+            for (PlotCell& plot : panel.plots) plot.spoken = plotName(ctx.state, plot.index, ctx.clock());
+        }
     }
+    m_seeds.setSpoken(spoken);
     if (assignChanged(m_stockHeader, QString::fromStdString(panel.stockHeader))) Q_EMIT stockHeaderChanged();
     if (assignChanged(m_emptyStock, QString::fromStdString(panel.emptyStock.value_or("")))) {
         Q_EMIT emptyStockChanged();

@@ -11,6 +11,8 @@
 
 namespace qm {
 
+inline constexpr int kPlotColumns = 8;
+
 // The garden panel for the screen: the stock rail's seed buttons and the
 // field's plots, rebuilt at every notification of the game and handed on as
 // changes only. Clicks on a seed or a plot go back to the controller.
@@ -22,6 +24,8 @@ class GardenPanelModel : public QObject {
     // Shown in the rail instead of buttons; empty while there is something to plant.
     Q_PROPERTY(QString emptyStock READ emptyStock NOTIFY emptyStockChanged)
     Q_PROPERTY(int rows READ rows NOTIFY rowsChanged)
+    // Plots to a row of the grid.
+    Q_PROPERTY(int columns READ columns CONSTANT)
     Q_PROPERTY(bool extraRow READ extraRow NOTIFY extraRowChanged)
     Q_PROPERTY(qm::SeedListModel* seeds READ seeds CONSTANT)
     Q_PROPERTY(qm::PlotListModel* plots READ plots CONSTANT)
@@ -37,6 +41,7 @@ public:
     [[nodiscard]] QString stockHeader() const { return m_stockHeader; }
     [[nodiscard]] QString emptyStock() const { return m_emptyStock; }
     [[nodiscard]] int rows() const { return m_rows; }
+    [[nodiscard]] int columns() const { return kPlotColumns; }
     [[nodiscard]] bool extraRow() const { return m_extraRow; }
     [[nodiscard]] SeedListModel* seeds() { return &m_seeds; }
     [[nodiscard]] PlotListModel* plots() { return &m_plots; }
@@ -49,6 +54,9 @@ public:
     Q_INVOKABLE void hoverPlot(int row, bool inside);
     // The tip of plot `row`, written when asked (for screen readers).
     Q_INVOKABLE QString tipOf(int row) const;
+    // The plot the arrow `key` (Qt.Key_Left …) takes the keyboard to from
+    // plot `row`: another plot, the same one at an edge, or -1 for the seed rail.
+    Q_INVOKABLE int plotAfterArrow(int row, int key) const;
 
 Q_SIGNALS:
     void sessionChanged();

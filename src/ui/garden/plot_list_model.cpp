@@ -58,6 +58,7 @@ QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
     case HasPipRole: return plot.pip.has_value();
     case PipColourRole: return plot.pip ? themeColour(plot.pip->fill, plot.pip->opacity) : QColor{};
     case PipRingRole: return plot.pip && plot.pip->ring;
+    case SpokenRole: return QString::fromStdString(plot.spoken);
     default: return {};
     }
 }
@@ -85,6 +86,7 @@ QHash<int, QByteArray> PlotListModel::roleNames() const
         {HasPipRole, "hasPip"},
         {PipColourRole, "pipColour"},
         {PipRingRole, "pipRing"},
+        {SpokenRole, "spoken"},
     };
 }
 

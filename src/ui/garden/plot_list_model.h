@@ -40,6 +40,8 @@ public:
         HasPipRole,
         PipColourRole,
         PipRingRole,
+        // What a screen reader says for the plot; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 

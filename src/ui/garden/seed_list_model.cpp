@@ -1,5 +1,7 @@
 #include "ui/garden/seed_list_model.h"
 
+#include "panels/spoken_names.h"
+
 #include <QString>
 
 namespace qm {
@@ -7,7 +9,7 @@ namespace qm {
 QHash<int, QByteArray> SeedListModel::roleNames() const
 {
     return {{SeedIdRole, "seedId"}, {EmojiRole, "emoji"},       {NameRole, "name"}, {QtyRole, "qty"},
-            {SelectedRole, "selected"}, {IsHiveRole, "isHive"}, {TipRole, "tip"}};
+            {SelectedRole, "selected"}, {IsHiveRole, "isHive"}, {TipRole, "tip"}, {SpokenRole, "spoken"}};
 }
 
 QVariant SeedListModel::valueOf(const SeedButton& seed, int role) const
@@ -20,6 +22,7 @@ QVariant SeedListModel::valueOf(const SeedButton& seed, int role) const
     case SelectedRole: return seed.selected;
     case IsHiveRole: return seed.isHive;
     case TipRole: return QString::fromStdString(seed.tip);
+    case SpokenRole: return spoken() ? QString::fromStdString(spokenName(seed)) : QString{};
     default: return {};
     }
 }

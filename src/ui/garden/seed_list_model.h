@@ -23,6 +23,8 @@ public:
         SelectedRole,
         IsHiveRole,
         TipRole,
+        // What a screen reader says for the button; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 

@@ -2,9 +2,12 @@ import QtQuick
 import Quillmoss
 
 // One burner: its number, then the dish, its bar and its time or outcome.
-// Only a burner whose time is up takes a click; the kitchen claims it.
+// Only a burner whose time is up takes a click (or Enter); the kitchen claims
+// it. Up and Down go to the cook tab.
 Item {
     id: root
+
+    readonly property bool keyStop: true
 
     required property int index
     required property string title
@@ -19,16 +22,24 @@ Item {
     required property string status
     required property color statusColour
     required property bool clickable
+    required property string spoken
 
     signal clicked()
+    // Up (-1) or Down (1) from this burner.
+    signal stepped(int step)
 
     objectName: "burner-" + index
     implicitHeight: 28 + 3
 
     // A burner whose dish is done is a button (claim); one still cooking only reads.
     Accessible.role: root.clickable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: [root.title, root.dish, root.status].filter((part) => part !== "").join(", ")
+    Accessible.name: root.spoken
+    Accessible.focusable: true
     Accessible.onPressAction: if (root.clickable) root.clicked()
+    Keys.onUpPressed: root.stepped(-1)
+    Keys.onDownPressed: root.stepped(1)
+    Keys.onReturnPressed: if (root.clickable) root.clicked()
+    Keys.onEnterPressed: if (root.clickable) root.clicked()
 
     Rectangle {
         id: box
@@ -39,6 +50,10 @@ Item {
         color: root.fill
         border.width: 1
         border.color: root.edge
+
+        FocusRing {
+            owner: root
+        }
 
         Text {
             id: number

@@ -9,6 +9,28 @@ Rectangle {
     required property KitchenPanelModel kitchen
     readonly property bool empty: kitchen.emptyStage !== ""
 
+    // A customer took the keys.
+    signal stopFocused(int index, Item stop)
+    // Up or Left (-1), Down or Right (1) past the first or the last customer.
+    signal leaving(int step)
+
+    function focusAt(index) {
+        const card = cardRepeater.itemAt(index)
+        if (card === null)
+            return false
+        card.forceActiveFocus()
+        return true
+    }
+
+    function enter(last) {
+        return focusAt(last ? cardRepeater.count - 1 : 0)
+    }
+
+    // The customer now at `index`, or the one before when the last one left.
+    function focusNear(index) {
+        return focusAt(Math.min(index, cardRepeater.count - 1))
+    }
+
     objectName: "counterStage"
     implicitHeight: empty ? Math.max(56, quiet.implicitHeight + 16 * 2) : Math.max(72, cards.height + 8 + 10)
     radius: 6
@@ -89,10 +111,22 @@ Rectangle {
         spacing: 8
 
         Repeater {
+            id: cardRepeater
+
             model: root.kitchen.customers
 
             delegate: CustomerCard {
-                onClicked: root.kitchen.clickCustomer(index)
+                id: card
+
+                onClicked: root.kitchen.clickCustomer(card.index)
+                onStepped: (by) => {
+                    if (!root.focusAt(card.index + by))
+                        root.leaving(by)
+                }
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        root.stopFocused(card.index, card)
+                }
             }
         }
     }

@@ -2,9 +2,12 @@ import QtQuick
 import Quillmoss
 
 // One customer: face and name, the dish wanted in a speech bubble, the pay
-// and the wait, and the patience left. A click serves them.
+// and the wait, and the patience left. A click (or Enter) serves them; the
+// arrows go to the counter.
 Rectangle {
     id: root
+
+    readonly property bool keyStop: true
 
     required property int index
     required property string face
@@ -19,17 +22,27 @@ Rectangle {
     required property string statusWords
     required property string statusTime
     required property string status
+    required property string spoken
     // The bubble's yellow at 0.1 and its edge at 0.22 over the card, opaque so
     // that its square corner can be laid over the round one.
     readonly property color bubbleFill: "#1F1D16"
     readonly property color bubbleEdge: "#4D4326"
 
     signal clicked()
+    // Up or Left (-1), Down or Right (1) from this customer.
+    signal stepped(int step)
 
     objectName: "customer-" + index
     Accessible.role: Accessible.Button
-    Accessible.name: [root.name, root.wanted, root.pay, root.status].join(", ")
+    Accessible.name: root.spoken
+    Accessible.focusable: true
     Accessible.onPressAction: root.clicked()
+    Keys.onUpPressed: root.stepped(-1)
+    Keys.onLeftPressed: root.stepped(-1)
+    Keys.onDownPressed: root.stepped(1)
+    Keys.onRightPressed: root.stepped(1)
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     width: 148
     height: content.height + 6 + 7
     radius: 8
@@ -282,6 +295,10 @@ Rectangle {
                 duration: 200
             }
         }
+    }
+
+    FocusRing {
+        radius: root.radius
     }
 
     MouseArea {

@@ -2,11 +2,28 @@ import QtQuick
 import Quillmoss
 
 // The counter tab: the customers on their stage, the counter's status, then
-// the finished dishes as chips, wanted ones in green.
+// the finished dishes as chips, wanted ones in green. The keys walk the
+// customers; the chips only read.
 Flickable {
     id: root
 
     required property KitchenPanelModel kitchen
+    // The groups of stops in reading order: the customers.
+    readonly property var groups: [stage]
+
+    // A customer took the keys.
+    signal noted(Item group, int index, Item stop)
+    // Up or Down past the first or the last customer.
+    signal leftGroup(Item group, int step)
+
+    // Scrolls the tab just enough to show `item` whole.
+    function reveal(item) {
+        const top = item.mapToItem(column, 0, 0).y
+        if (top < contentY)
+            contentY = top
+        else if (top + item.height > contentY + height)
+            contentY = Math.min(top + item.height - height, Math.max(0, contentHeight - height))
+    }
 
     objectName: "counterList"
     clip: true
@@ -20,8 +37,15 @@ Flickable {
         width: root.width
 
         CounterStage {
+            id: stage
+
             width: parent.width
             kitchen: root.kitchen
+            onStopFocused: (index, stop) => {
+                root.reveal(stop)
+                root.noted(stage, index, stop)
+            }
+            onLeaving: (step) => root.leftGroup(stage, step)
         }
 
         Item {
@@ -61,10 +85,11 @@ Flickable {
                     required property string count
                     required property color edge
                     required property color textColour
+                    required property string spoken
 
                     objectName: "chip-" + emoji
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: emoji + count
+                    Accessible.name: spoken
                     width: chip.implicitWidth + 16
                     height: chip.implicitHeight + 4
                     radius: 10

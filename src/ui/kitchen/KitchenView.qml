@@ -2,11 +2,38 @@ import QtQuick
 import Quillmoss
 
 // The kitchen: cook and counter sub-tabs over the tab chosen. What it shows
-// and what a click does come from KitchenPanelModel.
-Item {
+// and what a click does come from KitchenPanelModel. The keys walk the
+// sub-tabs, then the tab's stops.
+FocusScope {
     id: root
 
     required property GameSession session
+
+    function takeFocus() {
+        return keys.takeFocus()
+    }
+
+    function recover() {
+        return keys.recover()
+    }
+
+    PanelKeys {
+        id: keys
+
+        groups: [subtabs].concat(tab.item ? tab.item.groups : [])
+    }
+
+    Connections {
+        target: tab.item
+
+        function onNoted(group, index, stop) {
+            keys.note(group, index, stop)
+        }
+
+        function onLeftGroup(group, step) {
+            keys.leave(group, step)
+        }
+    }
 
     KitchenPanelModel {
         id: panel
@@ -20,6 +47,8 @@ Item {
         objectName: "subtabs"
         width: root.width
         model: panel.subtabs
+        onStopFocused: (index, stop) => keys.note(subtabs, index, stop)
+        onLeaving: (step) => keys.leave(subtabs, step)
     }
 
     Loader {

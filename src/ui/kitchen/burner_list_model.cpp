@@ -1,5 +1,6 @@
 #include "ui/kitchen/burner_list_model.h"
 
+#include "panels/spoken_names.h"
 #include "panels/theme.h"
 #include "ui/theme_colour.h"
 
@@ -39,7 +40,7 @@ QHash<int, QByteArray> BurnerListModel::roleNames() const
             {DoneRole, "done"},         {BurnedRole, "burned"},     {SuccessRole, "success"},
             {ProgressRole, "progress"}, {FillRole, "fill"},         {BorderRole, "edge"},
             {DishColourRole, "dishColour"}, {StatusRole, "status"}, {StatusColourRole, "statusColour"},
-            {ClickableRole, "clickable"}};
+            {ClickableRole, "clickable"}, {SpokenRole, "spoken"}};
 }
 
 QVariant BurnerListModel::valueOf(const BurnerRow& row, int role) const
@@ -58,6 +59,7 @@ QVariant BurnerListModel::valueOf(const BurnerRow& row, int role) const
     case StatusRole: return QString::fromStdString(row.status);
     case StatusColourRole: return textOf(row, theme::kDim);
     case ClickableRole: return row.click.clickable();
+    case SpokenRole: return spoken() ? QString::fromStdString(spokenName(row)) : QString{};
     default: return {};
     }
 }

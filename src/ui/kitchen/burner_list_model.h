@@ -31,6 +31,8 @@ public:
         StatusRole,
         StatusColourRole,
         ClickableRole,
+        // What a screen reader says for the burner; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 

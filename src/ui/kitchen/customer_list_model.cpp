@@ -1,5 +1,6 @@
 #include "ui/kitchen/customer_list_model.h"
 
+#include "panels/spoken_names.h"
 #include "ui/theme_colour.h"
 
 #include <QColor>
@@ -23,7 +24,8 @@ QHash<int, QByteArray> CustomerListModel::roleNames() const
             {BorderRole, "edge"},
             {StatusWordsRole, "statusWords"},
             {StatusTimeRole, "statusTime"},
-            {StatusRole, "status"}};
+            {StatusRole, "status"},
+            {SpokenRole, "spoken"}};
 }
 
 void CustomerListModel::showCards(const std::vector<CustomerCard>& cards)
@@ -55,6 +57,7 @@ QVariant CustomerListModel::valueOf(const CustomerEntry& entry, int role) const
     case StatusWordsRole: return QString::fromStdString(card.statusWords);
     case StatusTimeRole: return QString::fromStdString(card.statusTime);
     case StatusRole: return QString::fromStdString(card.status());
+    case SpokenRole: return spoken() ? QString::fromStdString(spokenName(card)) : QString{};
     default: return {};
     }
 }

@@ -39,6 +39,8 @@ public:
         StatusWordsRole,
         StatusTimeRole,
         StatusRole,
+        // What a screen reader says for the card; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 

@@ -56,6 +56,11 @@ void KitchenPanelModel::follow()
         panel = buildKitchenPanel(ctx.state, ctx.kitchenMode, ctx.clock(), controller->random());
     }
     m_subtabs.showSubtabs(panel.subtabs);
+    const bool spoken = m_listener.spoken();
+    m_burners.setSpoken(spoken);
+    m_recipes.setSpoken(spoken);
+    m_customers.setSpoken(spoken);
+    m_pantry.setSpoken(spoken);
     const auto* counter = std::get_if<KitchenCounterView>(&panel.view);
     bool changed = assignChanged(m_counter, counter != nullptr);
     // The tab not shown is emptied, so its delegates go with it.

@@ -1,5 +1,6 @@
 #include "ui/kitchen/pantry_chip_list_model.h"
 
+#include "panels/spoken_names.h"
 #include "panels/theme.h"
 #include "ui/theme_colour.h"
 
@@ -21,7 +22,7 @@ QColor borderOf(const PantryChip& chip)
 QHash<int, QByteArray> PantryChipListModel::roleNames() const
 {
     return {{EmojiRole, "emoji"},   {CountRole, "count"},           {WantedRole, "wanted"},
-            {BorderRole, "edge"}, {TextColourRole, "textColour"}};
+            {BorderRole, "edge"}, {TextColourRole, "textColour"}, {SpokenRole, "spoken"}};
 }
 
 QVariant PantryChipListModel::valueOf(const PantryChip& chip, int role) const
@@ -32,6 +33,7 @@ QVariant PantryChipListModel::valueOf(const PantryChip& chip, int role) const
     case WantedRole: return chip.wanted;
     case BorderRole: return borderOf(chip);
     case TextColourRole: return themeColour(chip.wanted ? theme::kSuccess : theme::kText);
+    case SpokenRole: return spoken() ? QString::fromStdString(spokenName(chip)) : QString{};
     default: return {};
     }
 }

@@ -22,6 +22,8 @@ public:
         WantedRole,
         BorderRole,
         TextColourRole,
+        // What a screen reader says for the chip; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 

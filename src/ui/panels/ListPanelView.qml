@@ -3,13 +3,28 @@ import Quillmoss
 
 // A panel of sub-tabs over one scrolling list (the inventory has no
 // sub-tabs). What it shows and what a click does come from ListPanelModel.
-// The sub-tabs share the list; each one opens at its top.
-Item {
+// The sub-tabs share the list; each one opens at its top. The keys walk the
+// sub-tabs, then the rows.
+FocusScope {
     id: root
 
     required property GameSession session
     // "inv", "shop" or "tools".
     property alias panel: model.panel
+
+    function takeFocus() {
+        return keys.takeFocus()
+    }
+
+    function recover() {
+        return keys.recover()
+    }
+
+    PanelKeys {
+        id: keys
+
+        groups: [subtabs, list]
+    }
 
     ListPanelModel {
         id: model
@@ -26,6 +41,8 @@ Item {
         height: visible ? implicitHeight : 0
         visible: count > 0
         model: model.subtabs
+        onStopFocused: (index, stop) => keys.note(subtabs, index, stop)
+        onLeaving: (step) => keys.leave(subtabs, step)
     }
 
     PanelList {
@@ -36,6 +53,8 @@ Item {
         width: root.width
         height: root.height - y
         panelList: model.list
+        onStopFocused: (index, stop) => keys.note(list, index, stop)
+        onLeaving: (step) => keys.leave(list, step)
     }
 
     ListScrollIndicator {

@@ -3,9 +3,12 @@ import Quillmoss
 
 // One line of a panel: emoji, label, meta and the value in its colour, with a
 // gap under it. Faded rows still take clicks; the click's modifiers go to the
-// list, which picks the plain or the Shift action.
+// list, which picks the plain or the Shift action. Enter is a click, Shift+Enter
+// a Shift-click; Up and Down go to the list.
 Item {
     id: root
+
+    readonly property bool keyStop: true
 
     property string emoji: ""
     property string label: ""
@@ -15,16 +18,26 @@ Item {
     property color valueColour: Theme.bright
     property real fade: 1
     property string tip: ""
+    // What a screen reader says for the row; empty while none listens.
+    property string spoken: ""
 
     signal clicked(int modifiers)
+    // Up (-1) or Down (1) from this row.
+    signal stepped(int step)
 
     implicitHeight: 32 + 5
 
     // Read as a button: what the row shows, its tip as the description.
     Accessible.role: Accessible.Button
-    Accessible.name: [root.label, root.meta, root.value].filter((part) => part !== "").join(", ")
+    Accessible.name: root.spoken
     Accessible.description: root.tip
+    Accessible.focusable: true
     Accessible.onPressAction: root.clicked(Qt.NoModifier)
+
+    Keys.onUpPressed: root.stepped(-1)
+    Keys.onDownPressed: root.stepped(1)
+    Keys.onReturnPressed: (event) => root.clicked(event.modifiers)
+    Keys.onEnterPressed: (event) => root.clicked(event.modifiers)
 
     Rectangle {
         id: box
@@ -110,6 +123,11 @@ Item {
                 lineHeight: font.pixelSize * 1.2
             }
         }
+    }
+
+    // Over the box, unfaded: a locked row shows where the keys are as clearly.
+    FocusRing {
+        anchors.fill: box
     }
 
     MouseArea {

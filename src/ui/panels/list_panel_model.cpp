@@ -53,6 +53,7 @@ void ListPanelModel::follow()
     GameController* controller = m_listener.controller();
     const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, *controller) : TabbedPanel{};
     m_subtabs.showSubtabs(shown.subtabs);
+    m_list.setSpoken(m_listener.spoken());
     m_list.showList(shown.list);
     if (assignChanged(m_subtab, QString::fromStdString(shown.subtabs.current))) Q_EMIT subtabChanged();
 }

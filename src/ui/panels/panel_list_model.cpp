@@ -1,6 +1,7 @@
 #include "ui/panels/panel_list_model.h"
 
 #include "l10n/text_case.h"
+#include "panels/spoken_names.h"
 
 #include <QColor>
 #include <QString>
@@ -62,6 +63,7 @@ QVariant rowValue(const PanelRow& row, int role)
     case PanelListModel::DisabledRole: return row.disabled;
     case PanelListModel::FadeRole: return row.opacity();
     case PanelListModel::TipRole: return qtext(row.tip.value_or(""));
+    case PanelListModel::SpokenRole: return QString{};
     default: return {};
     }
 }
@@ -88,7 +90,8 @@ QHash<int, QByteArray> PanelListModel::roleNames() const
             {LockedRole, "locked"},
             {DisabledRole, "disabled"},
             {FadeRole, "fade"},
-            {TipRole, "tip"}};
+            {TipRole, "tip"},
+            {SpokenRole, "spoken"}};
 }
 
 std::vector<PanelListEntry> PanelListModel::keyed(const PanelList& list)
@@ -121,10 +124,22 @@ void PanelListModel::click(int row, int modifiers)
     m_perform(action);
 }
 
+int PanelListModel::nextRow(int from, int step) const
+{
+    if (step == 0) return -1;
+    for (int row = from + step; row >= 0 && row < rowCount(); row += step) {
+        if (std::holds_alternative<PanelRow>(at(row)->block)) return row;
+    }
+    return -1;
+}
+
 QVariant PanelListModel::valueOf(const PanelListEntry& entry, int role) const
 {
     if (role == KeyRole) return qtext(entry.key);
-    if (const auto* row = std::get_if<PanelRow>(&entry.block)) return rowValue(*row, role);
+    if (const auto* row = std::get_if<PanelRow>(&entry.block)) {
+        if (role == SpokenRole) return spoken() ? qtext(spokenName(*row)) : QString{};
+        return rowValue(*row, role);
+    }
     if (const auto* section = std::get_if<PanelSection>(&entry.block)) return sectionValue(*section, role);
     return emptyValue(std::get<PanelEmpty>(entry.block), role);
 }

@@ -41,6 +41,8 @@ public:
         DisabledRole,
         FadeRole,
         TipRole,
+        // What a screen reader says for a row; empty while none listens.
+        SpokenRole,
     };
     Q_ENUM(Role)
 
@@ -56,6 +58,10 @@ public:
     // A click on the row numbered `row`; Shift among the click's `modifiers`
     // picks the row's bulk action where it has one.
     Q_INVOKABLE void click(int row, int modifiers);
+
+    // The first row (not a title or an empty line) from `from` on in steps of
+    // `step` (1 down, -1 up), `from` itself not counted; -1 when there is none.
+    Q_INVOKABLE int nextRow(int from, int step) const;
 
     // The names the blocks of `list` keep across rebuilds: a row goes by the
     // section it sits in and its emoji, so that a count, a time or a quest

@@ -34,6 +34,17 @@ Rectangle {
         sequence: "Ctrl+0"
         onActivated: shellState.stepZoom(0)
     }
+    // The keys walk the regions of the expanded window; folded, there are none.
+    Shortcut {
+        sequence: "F6"
+        enabled: shellState.expanded && body.item !== null
+        onActivated: body.item.nextRegion(1)
+    }
+    Shortcut {
+        sequence: "Shift+F6"
+        enabled: shellState.expanded && body.item !== null
+        onActivated: body.item.nextRegion(-1)
+    }
     // The boss key: gone from the screen at once, the game goes on.
     Shortcut {
         sequence: "Esc"
@@ -68,6 +79,8 @@ Rectangle {
 
         // Folding the window takes the body away, the log's scroll memory stays in the log.
         Loader {
+            id: body
+
             objectName: "expandedBody"
             anchors.left: parent.left
             anchors.right: parent.right

@@ -1,12 +1,32 @@
 import QtQuick
 import Quillmoss
 
-// Under the title bar: the command field, the play pane over the log, the footer.
+// Under the title bar: the command field, the play pane over the log, the
+// footer. F6 walks the keys through four regions: the field, the tabs, the
+// open panel and the log; Shift+F6 walks back.
 Item {
     id: root
 
     required property GameSession session
     required property ShellState shell
+
+    function nextRegion(step) {
+        const holding = [field.hasKeys, play.tabsHaveKeys, play.panelHasKeys, logScope.activeFocus]
+        let at = holding.indexOf(true)
+        // From nowhere, forward starts at the field and back at the log.
+        if (at < 0)
+            at = step > 0 ? holding.length - 1 : 0
+        takeRegion((at + step + holding.length) % holding.length)
+    }
+
+    function takeRegion(region) {
+        switch (region) {
+        case 0: field.takeFocus(); break
+        case 1: play.takeTabsFocus(); break
+        case 2: play.takePanelFocus(); break
+        default: terminal.takeFocus(); break
+        }
+    }
 
     CommandField {
         id: field
@@ -45,16 +65,26 @@ Item {
             height: (middle.height - 6) * middle.share
             session: root.session
             shell: root.shell
+            onTyped: (text) => field.typeText(text)
         }
 
-        TerminalPane {
-            objectName: "terminalPane"
+        // Holds the log's keys, so the walk knows when they are there.
+        FocusScope {
+            id: logScope
+
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: play.bottom
             anchors.topMargin: 6
             anchors.bottom: parent.bottom
-            session: root.session
+
+            TerminalPane {
+                id: terminal
+
+                objectName: "terminalPane"
+                anchors.fill: parent
+                session: root.session
+            }
         }
     }
 

@@ -1,57 +1,136 @@
 import QtQuick
 import Quillmoss
 
-// The five tabs over the panel of the current one.
+// The five tabs over the panel of the current one. On the tabs Left and
+// Right open the next tab, Home and End the first and the last; a letter
+// typed on a tab or in the panel goes on to the command field.
 Rectangle {
     id: root
 
     required property GameSession session
     required property ShellState shell
+    readonly property bool tabsHaveKeys: tabScope.activeFocus
+    readonly property bool panelHasKeys: panelScope.activeFocus
+
+    // Text typed while the keys were on a tab or in the panel.
+    signal typed(string text)
+
+    // The keys land on the open tab.
+    function takeTabsFocus() {
+        tabButtons.itemAt(Math.max(0, root.shell.tabIds.indexOf(root.shell.view))).forceActiveFocus()
+    }
+
+    // The keys land in the panel, where they were last there, else on its first stop.
+    function takePanelFocus() {
+        return viewBody.item !== null && viewBody.item.takeFocus()
+    }
+
+    function openTab(index) {
+        if (index < 0 || index >= tabButtons.count)
+            return
+        root.shell.setView(root.shell.tabIds[index])
+        tabButtons.itemAt(index).forceActiveFocus()
+    }
+
+    // The stop with the keys went with its row, or the panel itself was
+    // replaced: the panel gives the keys to the stop at its place.
+    function recoverPanelFocus() {
+        const holder = root.Window.activeFocusItem
+        if (panelScope.activeFocus && holder !== null && holder.keyStop !== true && viewBody.item !== null)
+            viewBody.item.recover()
+    }
 
     radius: 6
     color: Theme.paneFill
     border.width: 1
     border.color: Theme.hairline
 
-    Row {
-        id: tabs
+    Keys.onPressed: (event) => {
+        if (!root.shell.typesText(event.text, event.modifiers))
+            return
+        root.typed(event.text)
+        event.accepted = true
+    }
+
+    Connections {
+        target: root.Window.window
+
+        function onActiveFocusItemChanged() {
+            const holder = root.Window.activeFocusItem
+            if (panelScope.activeFocus && holder !== null && holder.keyStop !== true)
+                Qt.callLater(root.recoverPanelFocus)
+        }
+    }
+
+    FocusScope {
+        id: tabScope
 
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 6
-        spacing: 4
+        height: tabs.height
 
-        Repeater {
-            model: root.shell.tabIds
+        Row {
+            id: tabs
 
-            delegate: TabButton {
-                required property string modelData
-                required property int index
+            width: parent.width
+            spacing: 4
 
-                objectName: "tab-" + modelData
-                width: (tabs.width - tabs.spacing * 4) / 5
-                label: root.shell.tabLabels[index] ?? ""
-                selected: root.shell.view === modelData
-                onClicked: root.shell.setView(modelData)
+            Repeater {
+                id: tabButtons
+
+                model: root.shell.tabIds
+
+                delegate: TabButton {
+                    id: tab
+
+                    required property string modelData
+                    required property int index
+
+                    objectName: "tab-" + modelData
+                    width: (tabs.width - tabs.spacing * 4) / 5
+                    label: root.shell.tabLabels[index] ?? ""
+                    selected: root.shell.view === modelData
+                    onClicked: root.shell.setView(modelData)
+                    Keys.onLeftPressed: root.openTab(tab.index - 1)
+                    Keys.onRightPressed: root.openTab(tab.index + 1)
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Home)
+                            root.openTab(0)
+                        else if (event.key === Qt.Key_End)
+                            root.openTab(tabButtons.count - 1)
+                        else
+                            return
+                        event.accepted = true
+                    }
+                }
             }
         }
     }
 
-    Loader {
-        objectName: "viewBody"
+    FocusScope {
+        id: panelScope
+
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: tabs.bottom
+        anchors.top: tabScope.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 6
-        sourceComponent: {
-            switch (root.shell.view) {
-            case "inv": return invView
-            case "shop": return shopView
-            case "tools": return toolsView
-            case "kitchen": return kitchenView
-            default: return gardenView
+
+        Loader {
+            id: viewBody
+
+            objectName: "viewBody"
+            anchors.fill: parent
+            sourceComponent: {
+                switch (root.shell.view) {
+                case "inv": return invView
+                case "shop": return shopView
+                case "tools": return toolsView
+                case "kitchen": return kitchenView
+                default: return gardenView
+                }
             }
         }
     }
@@ -112,13 +191,20 @@ Rectangle {
         Accessible.name: tab.label
         Accessible.selectable: true
         Accessible.selected: tab.selected
+        Accessible.focusable: true
         Accessible.onPressAction: tab.clicked()
+        Keys.onReturnPressed: tab.clicked()
+        Keys.onEnterPressed: tab.clicked()
 
         height: 24
         radius: 4
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.07) : "transparent"
         border.width: 1
         border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.35) : Theme.hairline
+
+        FocusRing {
+            radius: tab.radius
+        }
 
         Text {
             anchors.centerIn: parent

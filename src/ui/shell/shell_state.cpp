@@ -4,6 +4,7 @@
 #include "ui/assign_changed.h"
 #include "l10n/l10n.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qm {
@@ -66,6 +67,12 @@ void ShellState::startDrag()
 void ShellState::quit()
 {
     if (GameSession* session = m_listener.session()) session->quit();
+}
+
+bool ShellState::typesText(const QString& text, int modifiers)
+{
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 void ShellState::follow()

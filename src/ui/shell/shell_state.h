@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void stepZoom(int steps);
     Q_INVOKABLE void startDrag();
     Q_INVOKABLE void quit();
+    // Whether a key press with this text and these modifiers types something
+    // (a letter, a digit, a space …) rather than being a command key.
+    Q_INVOKABLE static bool typesText(const QString& text, int modifiers);
 
 Q_SIGNALS:
     void sessionChanged();

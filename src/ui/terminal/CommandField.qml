@@ -7,6 +7,18 @@ Rectangle {
     id: root
 
     required property GameSession session
+    readonly property bool hasKeys: input.activeFocus
+
+    function takeFocus() {
+        input.forceActiveFocus()
+    }
+
+    // Text typed while the keys were on a tab or in a panel: it goes on here,
+    // where commands are typed.
+    function typeText(text) {
+        input.insert(input.cursorPosition, text)
+        input.forceActiveFocus()
+    }
 
     implicitHeight: prompt.implicitHeight + 8
     radius: 5

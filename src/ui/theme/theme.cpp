@@ -37,6 +37,7 @@ QColor Theme::tired() const { return colour(theme::kTired); }
 QColor Theme::paneFill() const { return colour(theme::kPaneFill); }
 QColor Theme::hairline() const { return colour(theme::kHairline); }
 QColor Theme::outline() const { return colour(theme::kOutline); }
+QColor Theme::focusRing() const { return colour(theme::kFocusRing); }
 QColor Theme::tooltipFill() const { return colour(theme::kTooltipFill); }
 QString Theme::fontFamily() const { return qm::text(theme::kFontFamily); }
 QString Theme::emojiFamily() const { return qm::text(theme::kEmojiFamily); }

@@ -28,6 +28,7 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor hairline READ hairline CONSTANT)
     Q_PROPERTY(QColor outline READ outline CONSTANT)
     Q_PROPERTY(QColor tooltipFill READ tooltipFill CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
     // Hover delays of tooltips, and how long one stays.
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] QColor hairline() const;
     [[nodiscard]] QColor outline() const;
     [[nodiscard]] QColor tooltipFill() const;
+    [[nodiscard]] QColor focusRing() const;
     [[nodiscard]] QString fontFamily() const;
     [[nodiscard]] QString emojiFamily() const;
     [[nodiscard]] int tipDelayMs() const { return 350; }
