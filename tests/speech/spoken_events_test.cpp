@@ -188,6 +188,12 @@ TEST_F(SpokenEventsTest, CommandsClicksAndTab_EachAnswerSpokenOnce_WithoutTheEch
         EXPECT_EQ(said.back(), answerSince(revision));
         EXPECT_EQ(said.back().find("$ "), std::string::npos);
     }
+    // Each time the new words are told as the note's name first.
+    std::vector<std::string> renamed;
+    for (const HeardEvent& event : m_events->of(announcer(), QAccessible::NameChanged)) {
+        renamed.push_back(event.text.toStdString());
+    }
+    EXPECT_EQ(renamed, spoken());
 }
 
 TEST_F(SpokenEventsTest, TheWorld_SpokenUntilMuted_AnswersStillSpoken)

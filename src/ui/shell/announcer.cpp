@@ -30,7 +30,10 @@ void Announcer::say(const QString& text)
 {
     if (!QAccessible::isActive() || text.isEmpty()) return;
     m_said = text;
-    // Showing a notification is what a screen reader speaks; nothing moves on screen.
+    // The new name first, so a screen reader that keeps names knows the words;
+    // then showing the notification is what it speaks. Nothing moves on screen.
+    QAccessibleEvent renamed{this, QAccessible::NameChanged};
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown{this, QAccessible::ObjectShow};
     QAccessible::updateAccessibility(&shown);
 }
