@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace qm::test {
@@ -69,6 +70,34 @@ TEST_F(LogReaderTest, TheLog_IsOneReadOnlyMultiLineTextNamedStdout_ReadLineByLin
     }
 }
 
+TEST_F(LogReaderTest, Emoji_CountAsOneCharacterEach_LinesAfterThemReadWhole)
+{
+    log().log("🌤️ Clear: ordinary growing weather", "system");
+    log().log("changes in 4m55s", "dim");
+    notifyScreen();
+    const QString whole = shownLines().join(QLatin1Char('\n'));
+    ASSERT_EQ(logText()->characterCount(), characters(whole));
+    ASSERT_LT(logText()->characterCount(), whole.size()) << "the emoji take more UTF-16 units than characters";
+
+    const int weather = static_cast<int>(shownLines().size()) - 2;
+    int start = -1;
+    int end = -1;
+    QString read = logText()->textAtOffset(startOf(weather), QAccessible::CharBoundary, &start, &end);
+    EXPECT_EQ(read, QString::fromUtf8("🌤"));
+    EXPECT_EQ(end, start + 1);
+    read = logText()->textAfterOffset(startOf(weather), QAccessible::CharBoundary, &start, &end);
+    EXPECT_EQ(read, QString{QChar{0xFE0F}});
+    read = logText()->textAtOffset(startOf(weather) + 3, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(read, "🌤️ Clear: ordinary growing weather\n");
+    EXPECT_EQ(end, startOf(weather + 1));
+    read = logText()->textAtOffset(startOf(weather + 1), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(read, "changes in 4m55s");
+    EXPECT_EQ(std::pair(start, end), std::pair(startOf(weather + 1), characters(whole)));
+    read = logText()->textBeforeOffset(startOf(weather + 1), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(read, "🌤️ Clear: ordinary growing weather\n");
+    EXPECT_EQ(logText()->text(startOf(weather + 1), characters(whole)), "changes in 4m55s");
+}
+
 TEST_F(LogReaderTest, Keys_TakeFocusThenUpDownHomeEnd_MoveTheCaretByLine)
 {
     appendLines(3);
@@ -83,14 +112,19 @@ TEST_F(LogReaderTest, Keys_TakeFocusThenUpDownHomeEnd_MoveTheCaretByLine)
 
     struct Step {
         Qt::Key key;
+        Qt::KeyboardModifiers held;
         int line;
     };
-    const std::vector<Step> steps{{Qt::Key_Up, last - 1}, {Qt::Key_Up, last - 2}, {Qt::Key_Down, last - 1},
-                                  {Qt::Key_Home, 0},      {Qt::Key_Up, 0},        {Qt::Key_End, last},
-                                  {Qt::Key_Down, last}};
+    const std::vector<Step> steps{
+        {Qt::Key_Up, Qt::NoModifier, last - 1},   {Qt::Key_Up, Qt::NoModifier, last - 2},
+        {Qt::Key_Down, Qt::NoModifier, last - 1}, {Qt::Key_Home, Qt::NoModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0},          {Qt::Key_End, Qt::NoModifier, last},
+        {Qt::Key_Down, Qt::NoModifier, last},     {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_End, Qt::ControlModifier, last},
+    };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QKeySequence{step.key}.toString().toStdString());
-        EXPECT_TRUE(press(step.key));
+        SCOPED_TRACE(QKeySequence{step.key | step.held}.toString().toStdString());
+        EXPECT_TRUE(press(step.key, step.held));
         EXPECT_EQ(caretLine(), step.line);
         EXPECT_EQ(logText()->cursorPosition(), startOf(step.line));
         int start = -1;

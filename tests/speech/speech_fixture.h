@@ -64,14 +64,15 @@ protected:
         }
         return out;
     }
-    // Where a line starts in the log's text.
+    // Where a line starts in the log's text, in characters as a screen reader counts them.
     [[nodiscard]] int startOf(int line)
     {
         int start = 0;
         const QStringList lines = shownLines();
-        for (int before = 0; before < line; ++before) start += static_cast<int>(lines[before].size()) + 1;
+        for (int before = 0; before < line; ++before) start += static_cast<int>(lines[before].toUcs4().size()) + 1;
         return start;
     }
+    [[nodiscard]] static int characters(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
 
     // The lines logged after `revision` but the echo and blank ones, one a line.
     [[nodiscard]] std::string answerSince(std::int64_t revision)

@@ -49,7 +49,7 @@ protected:
 TEST_F(SpokenEventsTest, NewLines_OneInsertAtTheEnd_NothingElseTold)
 {
     showTerminal();
-    const int before = static_cast<int>(wholeLog().size());
+    const int before = characters(wholeLog());
     m_events->heard.clear();
 
     appendLines(2);
@@ -79,7 +79,7 @@ TEST_F(SpokenEventsTest, FullLog_TheOldestLeaveAtTheStart_TheNewComeAtTheEnd)
     EXPECT_EQ(told[0].text, leaving);
     EXPECT_EQ(told[1].type, QAccessible::TextInserted);
     EXPECT_EQ(told[1].text, "\nline 201\nline 202");
-    EXPECT_EQ(told[1].position, wholeLog().size() - told[1].text.size());
+    EXPECT_EQ(told[1].position, characters(wholeLog()) - characters(told[1].text));
     EXPECT_EQ(wholeLog(), shownLines().join(QLatin1Char('\n')));
 }
 

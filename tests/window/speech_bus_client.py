@@ -306,6 +306,12 @@ moved = wait_for("the caret to move", lambda: [e for e in heard.events[mark_even
 line_read = line_at(moved[0]["at"])
 if line_read != lines[-2]:
     fail("Up put the caret on %r, the line above the last is %r" % (line_read, lines[-2]))
+# Offsets count characters, as a screen reader does: an emoji is one.
+read, start, end = text.getTextAtOffset(moved[0]["at"], pyatspi.TEXT_BOUNDARY_LINE_START)
+whole = text.getText(0, -1)
+if end - start != len(read) or text.characterCount != len(whole) or whole[start:end] != read:
+    fail("the log counts %d characters in %r (%d to %d), a screen reader %d"
+         % (text.characterCount, read, start, end, len(whole)))
 window.focus_field()
 
 said = run_command(window, "mute on")

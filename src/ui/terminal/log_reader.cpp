@@ -1,5 +1,6 @@
 #include "ui/terminal/log_reader.h"
 
+#include "ui/accessible_offsets.h"
 #include "ui/item_accessible.h"
 #include "ui/terminal/log_reader_accessible.h"
 
@@ -51,12 +52,17 @@ int LogReader::lineCount() const
     return m_log != nullptr ? m_log->rowCount() : 0;
 }
 
+QString LogReader::line(int index) const
+{
+    return m_log->data(m_log->index(index), TerminalLogModel::TextRole).toString();
+}
+
 QString LogReader::joined(int first, int last) const
 {
     QString out;
-    for (int line = first; line <= last; ++line) {
-        if (line > first) out += QLatin1Char('\n');
-        out += m_log->data(m_log->index(line), TerminalLogModel::TextRole).toString();
+    for (int index = first; index <= last; ++index) {
+        if (index > first) out += QLatin1Char('\n');
+        out += line(index);
     }
     return out;
 }
@@ -66,24 +72,22 @@ QString LogReader::text() const
     return lineCount() > 0 ? joined(0, lineCount() - 1) : QString{};
 }
 
-int LogReader::lineStart(int line) const
+int LogReader::lineStart(int index) const
 {
     int start = 0;
-    const int count = std::min(line, lineCount());
-    for (int before = 0; before < count; ++before) {
-        start += static_cast<int>(m_log->data(m_log->index(before), TerminalLogModel::TextRole).toString().size()) + 1;
-    }
+    const int count = std::min(index, lineCount());
+    for (int before = 0; before < count; ++before) start += characterCount(line(before)) + 1;
     // Past the last line: the end of the text, which has no newline after it.
-    return line >= lineCount() ? std::max(0, start - 1) : start;
+    return index >= lineCount() ? std::max(0, start - 1) : start;
 }
 
 int LogReader::lineAt(int offset) const
 {
     int end = 0;
-    for (int line = 0; line < lineCount(); ++line) {
+    for (int index = 0; index < lineCount(); ++index) {
         // A line owns the newline after it.
-        end += static_cast<int>(m_log->data(m_log->index(line), TerminalLogModel::TextRole).toString().size()) + 1;
-        if (offset < end) return line;
+        end += characterCount(line(index)) + 1;
+        if (offset < end) return index;
     }
     return std::max(0, lineCount() - 1);
 }
@@ -148,18 +152,18 @@ void LogReader::allCame()
     placeCaret(lineCount() - 1);
 }
 
-void LogReader::placeCaret(int line)
+void LogReader::placeCaret(int index)
 {
-    const int placed = std::clamp(line, 0, std::max(0, lineCount() - 1));
+    const int placed = std::clamp(index, 0, std::max(0, lineCount() - 1));
     if (placed == m_caretLine) return;
     m_caretLine = placed;
     Q_EMIT caretLineChanged();
 }
 
-void LogReader::moveCaret(int line)
+void LogReader::moveCaret(int index)
 {
     const int before = m_caretLine;
-    placeCaret(line);
+    placeCaret(index);
     if (m_caretLine == before || !QAccessible::isActive()) return;
     QAccessibleTextCursorEvent moved{this, lineStart(m_caretLine)};
     QAccessible::updateAccessibility(&moved);
@@ -167,8 +171,12 @@ void LogReader::moveCaret(int line)
 
 void LogReader::keyPressEvent(QKeyEvent* event)
 {
-    // Printable keys and anything held with a modifier belong to others.
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    // Keys held with a modifier belong to others, but Ctrl+Home and Ctrl+End:
+    // Orca takes plain Home and End for a move within a line and says one
+    // letter, and reads the whole line after these.
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool toAnEnd = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+    if (held != Qt::NoModifier && !(toAnEnd && held == Qt::ControlModifier)) {
         event->ignore();
         return;
     }

@@ -18,8 +18,9 @@ namespace qm {
 // The log as a screen reader reads it: one read-only text of all its lines,
 // a line each, whose changes are told precisely (lines added at the end,
 // lines leaving at the start, everything gone on a clear). With the keys it
-// has a caret on one line: Up and Down move it a line, Home and End to the
-// first and the last. Nothing is built while no screen reader listens.
+// has a caret on one line: Up and Down move it a line, Home and End (also
+// with Ctrl) to the first and the last. Printable keys are left to others.
+// Nothing is built while no screen reader listens.
 class LogReader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -39,12 +40,13 @@ public:
 
     // The whole log: its lines joined by "\n".
     [[nodiscard]] QString text() const;
-    // Where the line starts in that text; past the last line, the text's end.
-    [[nodiscard]] int lineStart(int line) const;
-    // The line that holds this place in the text.
+    // Where the line starts in that text, in characters (as a screen reader
+    // counts); past the last line, the text's end.
+    [[nodiscard]] int lineStart(int index) const;
+    // The line that holds this place (in characters) in the text.
     [[nodiscard]] int lineAt(int offset) const;
     // Puts the caret on that line and tells a listening screen reader.
-    void moveCaret(int line);
+    void moveCaret(int index);
 
 Q_SIGNALS:
     void logChanged();
@@ -57,8 +59,9 @@ protected:
 
 private:
     [[nodiscard]] int lineCount() const;
+    [[nodiscard]] QString line(int index) const;
     [[nodiscard]] QString joined(int first, int last) const;
-    // A run of lines as a piece of the text: where it sits and what it says.
+    // A run of lines as a piece of the text: where it sits (in characters) and what it says.
     struct TextSpan {
         int at{0};
         QString text{};
@@ -69,7 +72,7 @@ private:
     void linesCame(int first, int last);
     void allLeaving();
     void allCame();
-    void placeCaret(int line);
+    void placeCaret(int index);
 
     QPointer<TerminalLogModel> m_log{};
     std::vector<QMetaObject::Connection> m_following{};

@@ -1,6 +1,9 @@
 #include "ui/terminal/log_reader_accessible.h"
 
+#include "ui/accessible_offsets.h"
 #include "ui/terminal/log_reader.h"
+
+#include <algorithm>
 
 namespace qm {
 
@@ -71,12 +74,69 @@ void LogReaderAccessible::setCursorPosition(int position)
 
 QString LogReaderAccessible::text(int startOffset, int endOffset) const
 {
-    return reader()->text().mid(startOffset, endOffset - startOffset);
+    const QString whole = reader()->text();
+    const qsizetype from = unitIndex(whole, startOffset);
+    return whole.mid(from, unitIndex(whole, endOffset) - from);
+}
+
+QString LogReaderAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                              int* endOffset) const
+{
+    return inCharacters(Side::before, offset, boundaryType, startOffset, endOffset);
+}
+
+QString LogReaderAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const
+{
+    return inCharacters(Side::after, offset, boundaryType, startOffset, endOffset);
+}
+
+QString LogReaderAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                          int* endOffset) const
+{
+    return inCharacters(Side::at, offset, boundaryType, startOffset, endOffset);
+}
+
+QString LogReaderAccessible::inCharacters(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const
+{
+    const QString whole = reader()->text();
+    const int count = qm::characterCount(whole);
+    if (offset == -1) offset = count;
+    if (boundaryType == QAccessible::CharBoundary) {
+        const int at = offset + static_cast<int>(side);
+        if (at < 0 || at >= count) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = at;
+        *endOffset = at + 1;
+        return text(at, at + 1);
+    }
+    const int unit = static_cast<int>(unitIndex(whole, offset));
+    QString found;
+    switch (side) {
+    case Side::before:
+        found = QAccessibleTextInterface::textBeforeOffset(unit, boundaryType, startOffset, endOffset);
+        break;
+    case Side::at:
+        found = QAccessibleTextInterface::textAtOffset(unit, boundaryType, startOffset, endOffset);
+        break;
+    case Side::after:
+        found = QAccessibleTextInterface::textAfterOffset(unit, boundaryType, startOffset, endOffset);
+        break;
+    }
+    const auto characters = [&whole](int units) {
+        return units < 0 ? units : qm::characterCount(QStringView{whole}.first(std::min<qsizetype>(units, whole.size())));
+    };
+    *startOffset = characters(*startOffset);
+    *endOffset = characters(*endOffset);
+    return found;
 }
 
 int LogReaderAccessible::characterCount() const
 {
-    return static_cast<int>(reader()->text().size());
+    return qm::characterCount(reader()->text());
 }
 
 // Lines wrap as the pane draws them; where a letter stands is not told.
