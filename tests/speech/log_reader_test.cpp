@@ -163,6 +163,23 @@ TEST_F(LogReaderTest, Keys_LongLog_TheCaretLineIsScrolledIntoView_PageKeysStillS
     EXPECT_TRUE(reader()->hasActiveFocus());
 }
 
+TEST_F(LogReaderTest, Keys_ScrolledUpFar_ComingBackToTheLogShowsItsNewestLine)
+{
+    appendLines(80);
+    takeLogFocus();
+    item("commandInput")->forceActiveFocus();
+    QQuickItem* list = item("terminalList");
+    const auto top = [list] { return list->property("contentY").toReal() - list->property("originY").toReal(); };
+    const qreal bottom = top();
+    press(Qt::Key_PageUp);
+    press(Qt::Key_PageUp);
+    ASSERT_LT(top(), bottom - list->height());
+
+    takeLogFocus();
+
+    EXPECT_NEAR(top(), bottom, 1.0);
+}
+
 TEST_F(LogReaderTest, CaretLine_HighlightedOnlyWhileTheLogHasTheKeys)
 {
     EXPECT_TRUE(highlightedRows().empty());

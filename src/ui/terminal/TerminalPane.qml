@@ -186,10 +186,14 @@ Rectangle {
         anchors.fill: list
         log: log
         title: header.text
-        onCaretLineChanged: {
+        // The caret's line stays in view while the log has the keys.
+        function showCaret() {
             if (activeFocus)
                 list.positionViewAtIndex(caretLine, ListView.Contain)
         }
+
+        onCaretLineChanged: showCaret()
+        onActiveFocusChanged: showCaret()
     }
 
     ListView {
