@@ -116,7 +116,8 @@ def now_ms():
 
 def prepare_save(dish_ready_at):
     """A dish of fodder on burner 1 that comes ready at `dish_ready_at`, and a
-    world that is otherwise quiet: no weather turning, no customer coming."""
+    world that is otherwise quiet: no weather turning, no customer coming, no
+    pests looked for."""
     with open(save_path, encoding="utf-8") as f:
         root = json.load(f)
     game = root["game-state"]
@@ -128,6 +129,7 @@ def prepare_save(dish_ready_at):
     game["kitchen"]["counter"] = {"customers": [], "nextAt": far}
     game["weather"]["nextAt"] = far
     game["lastActiveAt"] = now
+    game["lastPestCheck"] = now
     with open(save_path, "w", encoding="utf-8") as f:
         json.dump(root, f, ensure_ascii=False)
 
@@ -208,27 +210,37 @@ class Window:
         subprocess.run(["xdotool", "key", name], check=True)
 
 
-def answer_lines(window, echo, count):
-    """The `count` lines the log holds after the echo of a typed line (blank ones left out)."""
+def answer_lines(window, echo):
+    """The lines the log holds after the last echo of a typed line (blank ones
+    left out), or nothing while the echo is not there."""
     lines = window.log_lines()
     if echo not in lines:
-        fail("no echo %r in the log: %s" % (echo, lines[-5:]))
-    after = [line for line in lines[len(lines) - 1 - lines[::-1].index(echo) + 1:] if line.strip()]
-    return after[:count]
+        return None
+    return [line for line in lines[len(lines) - lines[::-1].index(echo):] if line.strip()]
+
+
+def is_world(line):
+    """The one line of the world's own this quiet world logs."""
+    return "burner 1" in line
 
 
 def run_command(window, line):
-    """Types a line; what was said for it, checked against the log."""
+    """Types a line; what was said for it: the lines the log holds after its
+    echo, word for word (the dish may come ready meanwhile, said apart)."""
     mark = len(heard.said())
     window.type(line)
-    said = said_after(mark, "the answer to %r" % line)
-    if said.startswith("$ ") or ("$ " + line) in said:
-        fail("the echo of %r was spoken: %r" % (line, said))
-    words = said.split("\n")
-    if words != answer_lines(window, "$ " + line, len(words)):
-        fail("for %r the screen reader heard %r, the log says %r"
-             % (line, said, answer_lines(window, "$ " + line, len(words))))
-    return said
+
+    def answered():
+        answer = answer_lines(window, "$ " + line)
+        for said in heard.said()[mark:]:
+            words = said.split("\n")
+            if any(word.startswith("$ ") for word in words):
+                fail("the echo of %r was spoken: %r" % (line, said))
+            if answer and words == answer[:len(words)] and all(is_world(rest) for rest in answer[len(words):]):
+                return said
+        return None
+
+    return wait_for("the answer to %r, as the log reads it after its echo" % line, answered)
 
 
 def boot_report(mark):
@@ -253,12 +265,11 @@ if "frobnicate" not in said:
     fail("the refusal of an unknown command was %r" % said)
 
 # The world's own line: a dish comes ready, spoken once as a line of the log.
-dish = wait_for("the dish on burner 1 to be spoken",
-                lambda: next((s for s in heard.said() if "burner 1" in s), None))
+dish = wait_for("the dish on burner 1 to be spoken", lambda: next((s for s in heard.said() if is_world(s)), None))
 if dish not in window.log_lines():
     fail("the dish was spoken as %r, which is no line of the log" % dish)
 
-# The whole status line on Ctrl+Shift+S, as its name reads.
+# The whole status line on Ctrl+Shift+S, as its name reads (the dish is said by now).
 before = window.status.name
 mark = len(heard.said())
 window.key("ctrl+shift+s")
@@ -282,7 +293,7 @@ if len(deletes) != 1 or deletes[0]["at"] != 0 or deletes[0]["length"] < text_bef
     fail("a clear was told as %s (the log held %d characters)" % (deletes, text_before))
 if [(e["at"], e["text"]) for e in inserts] != [(0, "$ garden\ngarden view")]:
     fail("after a clear the log was filled again by %s" % inserts)
-if heard.said()[mark:] != ["garden view"]:
+if [s for s in heard.said()[mark:] if not is_world(s)] != ["garden view"]:
     fail("a clear was spoken: %s" % heard.said()[mark:])
 
 # The log read by its caret: a screen reader gives it the keys, Up reads the line above.
@@ -333,13 +344,13 @@ booted = len(heard.events)
 window = Window()
 window.focus_field()
 wait_for("the dish on burner 1 to reach the log",
-         lambda: any("burner 1" in (e["text"] or "") for e in heard.of("insert")[inserts_before:]))
-if not any(e["kind"] == "insert" and "burner 1" in (e["text"] or "") for e in heard.events[booted:]):
+         lambda: any(is_world(e["text"] or "") for e in heard.of("insert")[inserts_before:]))
+if not any(e["kind"] == "insert" and is_world(e["text"] or "") for e in heard.events[booted:]):
     fail("the dish came ready before the screen reader listened: start it later")
 said = run_command(window, "mute")
 if not said.startswith("mute on"):
     fail("mute answered %r after a muted start" % said)
-spoken_world = [s for s in heard.said()[mark:] if "burner" in s]
+spoken_world = [s for s in heard.said()[mark:] if is_world(s)]
 if spoken_world:
     fail("the muted world was spoken: %s" % spoken_world)
 said = run_command(window, "mute off")
