@@ -60,6 +60,12 @@ TEST_F(AutocompleteTest, Tab_Cases_CompleteListOrStayQuiet)
         {"language E", "lang en", ""},
         {"lang ", std::nullopt, "en  pl"},
         {"lang de", std::nullopt, ""},
+        {"mu", "mute ", ""},
+        {"mute ", std::nullopt, "on  off"},
+        {"mute o", std::nullopt, "on  off"},
+        {"Mute OF", "mute off", ""},
+        {"wycisz on", "mute on", ""},
+        {"mute x", std::nullopt, ""},
         {"help c", std::nullopt, "companions  clicks  cmds"},
         {"help co", "help companions", ""},
         {"help k", std::nullopt, "kitchen  keys"},
@@ -93,13 +99,13 @@ TEST_F(AutocompleteTest, Tab_Cases_CompleteListOrStayQuiet)
     }
 }
 
-TEST_F(AutocompleteTest, Tab_EmptyField_ListsAll32VerbsInOrder)
+TEST_F(AutocompleteTest, Tab_EmptyField_ListsAll33VerbsInOrder)
 {
     EXPECT_EQ(tab(""), std::nullopt);
     EXPECT_EQ(h.texts(), std::vector<std::string>{
                              "plant  dig  hive  confirm  cancel  water  fert  spray  shoo  harvest  shop  tools  "
                              "kitchen  cook  claim  serve  sell  buy  inv  garden  stats  weather  forecast  soil  "
-                             "quest  zoom  lang  author  about  reset  clear  help"});
+                             "quest  zoom  lang  mute  author  about  reset  clear  help"});
     EXPECT_EQ(h.styles(), std::vector<std::string>{"dim"});
 }
 

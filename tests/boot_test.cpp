@@ -17,6 +17,7 @@
 #include "state/l10n_store.h"
 #include "state/memory_persist_store.h"
 #include "state/persist_store_io.h"
+#include "state/speech_store.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_random.h"
 #include "support/store_fixture.h"
@@ -271,6 +272,49 @@ TEST_F(BootTest, SaveToStore_NoMetaYet_MetaHoldsOnlyTheLocale)
     EXPECT_TRUE(saveLanguageToStore(store).get());
 
     EXPECT_EQ(store.loadMeta(), (ordered_json{{"locale", "pl"}}));
+}
+
+// --- the screen reader's mute in the meta ------------------------------------------------
+
+TEST_F(BootTest, Boot_MuteWorldInTheMeta_OnlyTrueMutes)
+{
+    struct Case {
+        std::optional<ordered_json> stored;
+        bool muted;
+    };
+    const std::vector<Case> cases = {
+        {ordered_json(true), true},     {ordered_json(false), false}, {std::nullopt, false},
+        {ordered_json("true"), false},  {ordered_json(1), false},     {ordered_json(nullptr), false},
+        {ordered_json::object(), false}, {ordered_json::array({true}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored->dump() : "(none)");
+        MemoryPersistStore store;
+        ordered_json meta = {{"locale", "en"}};
+        if (c.stored) meta["muteWorld"] = *c.stored;
+        ASSERT_TRUE(store.saveMeta(meta).get());
+
+        const CommandContext ctx = bootCommandContext(store, "en_US", m_clock, m_random);
+
+        EXPECT_EQ(ctx.worldMuted, c.muted);
+    }
+}
+
+TEST_F(BootTest, SaveWorldMuted_RoundTripsBesideTheLocale_EveryOtherMetaKeyKept)
+{
+    auto store = openFileStore();
+    ASSERT_TRUE(store->saveMeta({{"theme", "moss"}, {"locale", "pl"}, {"volume", 3}}).get());
+    const GameState game = seededNewGame();
+    ASSERT_TRUE(store->saveGameState(game).get());
+
+    EXPECT_TRUE(saveWorldMutedToStore(*store, true).get());
+    EXPECT_EQ(store->loadMeta().dump(), R"({"theme":"moss","locale":"pl","volume":3,"muteWorld":true})");
+    EXPECT_TRUE(loadWorldMutedFromStore(*store));
+
+    EXPECT_TRUE(saveWorldMutedToStore(*store, false).get());
+    EXPECT_EQ(store->loadMeta().dump(), R"({"theme":"moss","locale":"pl","volume":3,"muteWorld":false})");
+    EXPECT_FALSE(loadWorldMutedFromStore(*store));
+    EXPECT_EQ(savedRoot()["game-state"], serializeGameState(game));
 }
 
 } // namespace

@@ -97,6 +97,31 @@ TEST_F(CommandRouterTest, Log_201stLinePushesOutTheFirst)
     EXPECT_EQ(ctx.log.revision(), 201);
 }
 
+TEST(TerminalLogTest, CountSince_TheNewestLinesLoggedAfterARevision)
+{
+    TerminalLog log;
+    EXPECT_EQ(log.countSince(0), 0U);
+    log.log("a", "dim");
+    log.log("b", "dim");
+    EXPECT_EQ(log.countSince(0), 2U);
+    EXPECT_EQ(log.countSince(1), 1U);
+    EXPECT_EQ(log.countSince(2), 0U);
+    // A revision not reached yet has nothing after it.
+    EXPECT_EQ(log.countSince(9), 0U);
+
+    // After a clear only what followed it counts, however far back the look starts.
+    log.clear();
+    EXPECT_EQ(log.countSince(1), 0U);
+    log.log("c", "dim");
+    EXPECT_EQ(log.countSince(0), 1U);
+    EXPECT_EQ(log.countSince(log.revision() - 1), 1U);
+
+    // Beyond the capacity, no more than the log holds.
+    for (std::size_t i = 0; i < TerminalLog::maxLines + 5; ++i) log.log("line", "dim");
+    EXPECT_EQ(log.countSince(log.revision() - 7), 7U);
+    EXPECT_EQ(log.countSince(0), TerminalLog::maxLines);
+}
+
 TEST_F(CommandRouterTest, Clear_EmptiesTheLogIncludingItsEcho_NextLineIsAlone)
 {
     router.run("nope", true);

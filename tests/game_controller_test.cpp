@@ -199,6 +199,64 @@ TEST_F(GameControllerTest, LogHostLine_AddsASystemLineAndNotifies)
     EXPECT_EQ(m_notified, 1);
 }
 
+// The news a listener finds on the controller when it is told.
+struct HeardNews {
+    std::int64_t number;
+    std::int64_t since;
+    NewsOrigin origin;
+
+    bool operator==(const HeardNews&) const = default;
+};
+
+TEST_F(GameControllerTest, News_EveryFinishedEventTellsWhereItsLinesBeginAndWhyTheyCame)
+{
+    GameController& controller = bootNewGame();
+    const LogNews boot = controller.news();
+    EXPECT_EQ((HeardNews{boot.number, boot.since, boot.origin}), (HeardNews{1, 0, NewsOrigin::start}));
+    std::vector<HeardNews> heard;
+    controller.addListener([&] { heard.push_back({controller.news().number, controller.news().since, controller.news().origin}); });
+    const auto revision = [&] { return controller.context().log.revision(); };
+
+    // A purchase saves and redraws half way; only the end of the command is news.
+    const std::int64_t before = revision();
+    controller.runCommand("buy grass");
+    EXPECT_EQ(heard, (std::vector<HeardNews>{{1, 0, NewsOrigin::start}, {2, before, NewsOrigin::command}}));
+
+    heard.clear();
+    const std::int64_t beforeTab = revision();
+    static_cast<void>(controller.autocomplete("s"));
+    static_cast<void>(controller.autocomplete("inv"));
+    controller.runCommand("   ");
+    EXPECT_EQ(heard, (std::vector<HeardNews>{{3, beforeTab, NewsOrigin::command}}));
+
+    // A quiet second is no news; one that logs is the world's.
+    heard.clear();
+    controller.tick();
+    m_clock.advance(60 * 60 * 1000);
+    const std::int64_t beforeTick = revision();
+    controller.tick();
+    ASSERT_GT(revision(), beforeTick);
+    const std::int64_t beforeHost = revision();
+    controller.logHostLine("second starts will not reach this window");
+    EXPECT_EQ(heard, (std::vector<HeardNews>{{3, beforeTab, NewsOrigin::command},
+                                             {4, beforeTick, NewsOrigin::world},
+                                             {5, beforeHost, NewsOrigin::notice}}));
+}
+
+TEST_F(GameControllerTest, MuteCommand_KeptInTheStoreMeta_AndReadByTheNextBoot)
+{
+    GameController& controller = bootNewGame();
+    EXPECT_FALSE(controller.context().worldMuted);
+
+    controller.runCommand("wycisz on");
+    EXPECT_TRUE(controller.context().worldMuted);
+    m_controller.reset();
+    const auto root = nlohmann::ordered_json::parse(readText(saveFile()), nullptr, false);
+    EXPECT_EQ(root["meta"]["muteWorld"], true);
+
+    EXPECT_TRUE(bootNewGame().context().worldMuted);
+}
+
 TEST_F(GameControllerTest, History_RepeatedLineKeptOnceOnlyWhenConsecutive)
 {
     GameController& controller = bootNewGame();

@@ -236,6 +236,60 @@ TEST_F(SystemCommandsTest, Zoom_Alone_ReportsTheCurrentScale)
     EXPECT_EQ(h.texts(), std::vector<std::string>{"zoom 150% · options: 100 125 150 175"});
 }
 
+struct MuteCase {
+    std::string line;
+    AppLang lang;
+    bool mutedBefore;
+    std::string answer;
+    std::string style;
+    bool mutedAfter;
+};
+
+TEST_F(SystemCommandsTest, Mute_ThroughTheRouter_ReportsSetsAndKeepsOrRefuses)
+{
+    const std::string statusOff = "mute off · options: on off · the world's news spoken to a screen reader or not";
+    const std::string setOn =
+        "mute on → the world's news is no longer spoken, answers still are (screen reader in the window only)";
+    const std::string setOff = "mute off → the world's news is spoken again (screen reader in the window only)";
+    const std::vector<MuteCase> cases{
+        {"mute", AppLang::en, false, statusOff, "system", false},
+        {"mute ?", AppLang::en, false, statusOff, "system", false},
+        {"MUTE Status", AppLang::en, false, statusOff, "system", false},
+        {"mute", AppLang::en, true,
+         "mute on · options: on off · the world's news spoken to a screen reader or not", "system", true},
+        {"mute on", AppLang::en, false, setOn, "success", true},
+        {"mute ON", AppLang::en, true, setOn, "success", true},
+        {"wycisz off", AppLang::en, true, setOff, "success", false},
+        {"mute off now", AppLang::en, true, setOff, "success", false},
+        {"mute loud", AppLang::en, true, "usage: mute on|off", "error", true},
+        {"mute 1", AppLang::en, false, "usage: mute on|off", "error", false},
+        {"wycisz", AppLang::pl, false, "mute off · opcje: on off · czy czytnik ekranu czyta wieści świata", "system",
+         false},
+        {"wycisz on", AppLang::pl, false,
+         "mute on → wieści świata nie są już czytane, odpowiedzi nadal tak (tylko czytnik ekranu w oknie)", "success",
+         true},
+        {"mute off", AppLang::pl, true, "mute off → wieści świata znów są czytane (tylko czytnik ekranu w oknie)",
+         "success", false},
+        {"wycisz tak", AppLang::pl, true, "użycie: mute on|off", "error", true},
+    };
+    for (const MuteCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        L10n::setLang(c.lang);
+        SystemHarness run;
+        run.ctx.worldMuted = c.mutedBefore;
+
+        run.router.run(c.line, false);
+
+        EXPECT_EQ(run.texts(), std::vector<std::string>{c.answer});
+        EXPECT_EQ(run.styles(), std::vector<std::string>{c.style});
+        EXPECT_EQ(run.ctx.worldMuted, c.mutedAfter);
+        // Only a set is kept; the game itself is neither saved nor redrawn by it.
+        const bool sets = c.style == "success";
+        EXPECT_EQ(run.hookCalls, sets ? std::vector<std::string>{std::string{"mute "} + (c.mutedAfter ? "on" : "off")}
+                                      : std::vector<std::string>{});
+    }
+}
+
 TEST_F(SystemCommandsTest, Author_LogsTheBuiltInNameAsSystem)
 {
     cmdAuthor(h.router, {});

@@ -210,6 +210,21 @@ TEST_F(TermCli, PipedSession_PlaysTheScriptAndTheNextRunFindsTheGameAsLeft)
     EXPECT_EQ(second.out.find("WIPE"), std::string::npos);
 }
 
+TEST_F(TermCli, Mute_WorksHereToo_SaysItIsTheWindowsScreenReader_AndIsKeptForTheWindow)
+{
+    const TermRun first = play({"wycisz on"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("$ wycisz on\nmute on → the world's news is no longer spoken, answers still are "
+                             "(screen reader in the window only)"),
+              std::string::npos)
+        << first.out;
+    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(std::ifstream{saveFile()});
+    EXPECT_EQ(root["meta"]["muteWorld"], true);
+
+    const TermRun second = play({"mute"});
+    EXPECT_NE(second.out.find("$ mute\nmute on · options: on off"), std::string::npos) << second.out;
+}
+
 TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
 {
     // A field whose first free plot holds a carrot planted a day ago.

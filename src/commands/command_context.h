@@ -35,6 +35,8 @@ public:
     std::string toolsMode{"buy"};
     std::string kitchenMode{"cook"};
     std::int64_t uiScale{100};
+    // The window's screen reader leaves the world's own news unspoken.
+    bool worldMuted{false};
 
     // Hooks installed by boot and the controller; an absent hook is skipped.
     std::function<void()> onRefresh{};
@@ -42,6 +44,8 @@ public:
     std::function<std::future<bool>()> onWipe{};
     std::function<void(std::int64_t)> onScale{};
     std::function<void()> onLang{};
+    // Keeps `worldMuted` for the next start.
+    std::function<void()> onMute{};
 
     // Milliseconds since the epoch: every "now" of a command comes from here.
     [[nodiscard]] std::int64_t clock() const { return m_clock->nowMs(); }

@@ -97,6 +97,7 @@ const std::vector<VerbRoute> kVerbRoutes{
     VerbRoute{{"zoom", "scale", "appsize", "size"}, &cmdZoom},
     VerbRoute{{"author", "about"}, &cmdAuthor},
     VerbRoute{{"lang", "language", "język"}, &cmdLang},
+    VerbRoute{{"mute", "wycisz"}, &cmdMute},
     VerbRoute{{"reset", "wipe", "newgame"}, &cmdReset},
 };
 

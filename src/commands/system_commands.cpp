@@ -4,6 +4,7 @@
 #include "game/default_state.h"
 #include "game/quests.h"
 #include "l10n/l10n.h"
+#include "l10n/text_case.h"
 
 #include <array>
 #include <charconv>
@@ -109,6 +110,23 @@ void cmdZoom(CommandRouter& router, CommandArgs args)
         return;
     }
     router.log(result.error ? *result.error : L10n::m()("zoom_failed"), "error");
+}
+
+void cmdMute(CommandRouter& router, CommandArgs args)
+{
+    CommandContext& ctx = router.ctx();
+    const std::string word = args.empty() ? std::string{} : lowered(args[0]);
+    if (word.empty() || word == "status" || word == "?") {
+        router.log(L10n::m()("mute_status", {{"state", ctx.worldMuted ? "on" : "off"}}), "system");
+        return;
+    }
+    if (word != "on" && word != "off") {
+        router.log(L10n::m()("mute_usage"), "error");
+        return;
+    }
+    ctx.worldMuted = word == "on";
+    if (ctx.onMute) ctx.onMute();
+    router.log(L10n::m()(ctx.worldMuted ? "mute_set_on" : "mute_set_off"), "success");
 }
 
 void cmdAuthor(CommandRouter& router, CommandArgs /*args*/)

@@ -15,6 +15,9 @@ void cmdReset(CommandRouter& router, CommandArgs args);
 void cmdLang(CommandRouter& router, CommandArgs args);
 // "zoom [100|125|150|175|?|status]": reports or sets the window scale; "%" is ignored.
 void cmdZoom(CommandRouter& router, CommandArgs args);
+// "mute [on|off|?|status]" (also "wycisz"): reports, or sets and keeps, whether
+// the window's screen reader leaves the world's own news unspoken.
+void cmdMute(CommandRouter& router, CommandArgs args);
 // "author": who made the game.
 void cmdAuthor(CommandRouter& router, CommandArgs args);
 

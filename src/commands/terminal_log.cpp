@@ -1,5 +1,6 @@
 #include "commands/terminal_log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qm {
@@ -15,6 +16,13 @@ void TerminalLog::clear()
 {
     m_lines.clear();
     ++m_revision;
+    m_clearedAt = m_revision;
+}
+
+std::size_t TerminalLog::countSince(std::int64_t revision) const
+{
+    const std::int64_t logged = m_revision - std::max(revision, m_clearedAt);
+    return logged <= 0 ? 0 : std::min(static_cast<std::size_t>(logged), m_lines.size());
 }
 
 } // namespace qm

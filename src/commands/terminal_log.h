@@ -27,6 +27,9 @@ public:
     [[nodiscard]] const std::deque<LogLine>& lines() const { return m_lines; }
     // Grows with every log and clear, so the pane knows when to follow.
     [[nodiscard]] std::int64_t revision() const { return m_revision; }
+    // How many of the newest lines were logged after `revision`; a clear since
+    // then leaves only the lines logged after it.
+    [[nodiscard]] std::size_t countSince(std::int64_t revision) const;
 
     // Kept here, not in the pane, so the scroll position survives the pane being rebuilt.
     bool stickToBottom{true};
@@ -35,6 +38,8 @@ public:
 private:
     std::deque<LogLine> m_lines{};
     std::int64_t m_revision{0};
+    // The revision the last clear left.
+    std::int64_t m_clearedAt{0};
 };
 
 } // namespace qm

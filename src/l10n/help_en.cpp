@@ -287,6 +287,7 @@ HelpPage helpCommandsEn()
         {"upgrades: tools upgrades · tools upgrade <id> · forecast", "dim"},
         {"system:  zoom 100|125|150|175 · author · clear · reset yes · help [topic]", "dim"},
         {"lang:    lang en|pl · switches log & UI language", "dim"},
+        {"speech:  mute on|off · a screen reader in the window skips the world's news", "dim"},
         {"Tab autocompletes commands. slots are 1–24, or 1–32 with Extra row.", "dim"},
     };
 }

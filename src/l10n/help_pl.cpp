@@ -287,6 +287,7 @@ HelpPage helpCommandsPl()
         {"ulepszenia: tools upgrades · tools upgrade <id> · forecast", "dim"},
         {"system:     zoom 100|125|150|175 · author · clear · reset yes · help [temat]", "dim"},
         {"język:      lang en|pl · przełącza język dziennika i interfejsu", "dim"},
+        {"mowa:       mute on|off · czytnik ekranu w oknie pomija wieści świata", "dim"},
         {"Tab uzupełnia polecenia. poletka to 1–24 albo 1–32 z dodatkowym rzędem.", "dim"},
     };
 }

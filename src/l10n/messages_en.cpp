@@ -261,6 +261,13 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"lang_unknown", "unknown language \"{raw}\" — try: lang en|pl"},
     {"zoom_bad", "bad zoom"},
 
+    // What the window speaks to a screen reader
+    {"mute_status", "mute {state} · options: on off · the world's news spoken to a screen reader or not"},
+    {"mute_set_on", "mute on → the world's news is no longer spoken, answers still are (screen reader in the window only)"},
+    {"mute_set_off", "mute off → the world's news is spoken again (screen reader in the window only)"},
+    {"mute_usage", "usage: mute on|off"},
+    {"speech_more_lines", "{n} more lines in the log"},
+
     // Shell, title bar, tabs and status chips
     {"ui_hint_desktop", "help · plant · zoom 125 · …"},
     {"ui_footer_before_desktop", "harvest → cook → serve counter · dig: "},

@@ -263,6 +263,13 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"lang_unknown", "nieznany język \"{raw}\" — spróbuj: lang en|pl"},
     {"zoom_bad", "błędna skala"},
 
+    // What the window speaks to a screen reader
+    {"mute_status", "mute {state} · opcje: on off · czy czytnik ekranu czyta wieści świata"},
+    {"mute_set_on", "mute on → wieści świata nie są już czytane, odpowiedzi nadal tak (tylko czytnik ekranu w oknie)"},
+    {"mute_set_off", "mute off → wieści świata znów są czytane (tylko czytnik ekranu w oknie)"},
+    {"mute_usage", "użycie: mute on|off"},
+    {"speech_more_lines", "dalsze wiersze w dzienniku: {n}"},
+
     // Shell, title bar, tabs and status chips
     {"ui_hint_desktop", "help · plant · zoom 125 · …"},
     {"ui_footer_before_desktop", "zbiór → gotowanie → lada · kopanie: "},

@@ -3,6 +3,7 @@
 #include "l10n/l10n.h"
 #include "state/game_repository.h"
 #include "state/l10n_store.h"
+#include "state/speech_store.h"
 
 #include <utility>
 
@@ -38,6 +39,7 @@ CommandContext bootCommandContext(PersistStore& store, std::string_view platform
 
     CommandContext ctx{std::move(loaded.state), clock, random};
     if (loaded.isNew) ctx.selectedSeed = "grass";
+    ctx.worldMuted = loadWorldMutedFromStore(store);
     logSaveRecovery(ctx.log, store.lastRecovery());
     bindPersistence(ctx, store);
     return ctx;

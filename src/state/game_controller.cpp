@@ -14,6 +14,7 @@
 #include "l10n/text_case.h"
 #include "state/bind_persistence.h"
 #include "state/l10n_store.h"
+#include "state/speech_store.h"
 #include "state/update_check.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ GameBoot GameController::boot(BootPorts ports)
     controller->m_ports.shell.setOverlaySize(true, 100);
     controller->m_ports.shell.setAlwaysOnTop(false);
     controller->logBootLines();
+    controller->recordNews(0, NewsOrigin::start);
     controller->watchSaving();
     if (controller->m_ports.checkForUpdate) controller->checkForUpdate();
     return GameBoot{std::move(controller), opening, std::nullopt};
@@ -85,6 +87,7 @@ void GameController::installHooks()
         notify();
     });
     m_ctx.onLang = [this] { static_cast<void>(saveLanguageToStore(*m_store)); };
+    m_ctx.onMute = [this] { static_cast<void>(saveWorldMutedToStore(*m_store, m_ctx.worldMuted)); };
 }
 
 void GameController::logBootLines()
@@ -118,11 +121,13 @@ void GameController::watchSaving()
     m_store->watchSaving([this, alive = std::weak_ptr<Lifetime>{m_lifetime}](const SaveOutcome& outcome) {
         m_ports.dispatcher.post([this, alive, outcome] {
             if (alive.expired()) return;
+            const std::int64_t before = m_ctx.log.revision();
             if (outcome) {
                 m_ctx.log.log(L10n::m()("save_failing", {{"why", saveProblemText(*outcome)}}), "warning");
             } else {
                 m_ctx.log.log(L10n::m()("save_working"), "success");
             }
+            recordNews(before, NewsOrigin::notice);
             notify();
         });
     });
@@ -143,7 +148,9 @@ void GameController::checkForUpdate()
         if (!newer) return;
         m_ports.dispatcher.post([this, url, alive, version = std::move(*newer)] {
             if (alive.expired()) return;
+            const std::int64_t before = m_ctx.log.revision();
             m_ctx.log.log(L10n::m()("boot_update", {{"version", version}, {"url", url}}), "system", url);
+            recordNews(before, NewsOrigin::notice);
             notify();
         });
     }};
@@ -153,8 +160,10 @@ void GameController::runCommand(std::string_view text, bool echo)
 {
     const std::string_view trimmedText = trimmed(text);
     if (trimmedText.empty()) return;
+    const std::int64_t before = m_ctx.log.revision();
     if (trimmedText.size() > kMaxLineBytes) {
         m_ctx.log.log(L10n::m()("line_too_long", {{"max", static_cast<std::int64_t>(kMaxLineBytes)}}), "error");
+        recordNews(before, NewsOrigin::command);
         notify();
         return;
     }
@@ -164,12 +173,15 @@ void GameController::runCommand(std::string_view text, bool echo)
     m_historyIndex = static_cast<std::int64_t>(m_history.size());
     m_router.run(line, echo);
     pruneEmptySelectedSeed();
+    recordNews(before, NewsOrigin::command);
     notify();
 }
 
 void GameController::logHostLine(std::string text)
 {
+    const std::int64_t before = m_ctx.log.revision();
     m_ctx.log.log(std::move(text), "system");
+    recordNews(before, NewsOrigin::notice);
     notify();
 }
 
@@ -198,7 +210,10 @@ std::optional<std::string> GameController::autocomplete(std::string_view text)
     // Several candidates are listed in the log: the screen hears of them at once.
     const std::int64_t revision = m_ctx.log.revision();
     std::optional<std::string> completed = m_router.autocomplete(text);
-    if (m_ctx.log.revision() != revision) notify();
+    if (m_ctx.log.revision() != revision) {
+        recordNews(revision, NewsOrigin::command);
+        notify();
+    }
     return completed;
 }
 
@@ -274,10 +289,12 @@ void GameController::toggleExpanded()
 
 void GameController::tick()
 {
+    const std::int64_t before = m_ctx.log.revision();
     const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *m_random);
     if (!lines.empty()) {
         for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
         static_cast<void>(m_store->saveGameState(m_ctx.state));
+        recordNews(before, NewsOrigin::world);
     }
     pruneEmptySelectedSeed();
     notify();
@@ -311,6 +328,11 @@ GameController::ListenerId GameController::addListener(std::function<void()> lis
 void GameController::removeListener(ListenerId id)
 {
     std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void GameController::recordNews(std::int64_t since, NewsOrigin origin)
+{
+    m_news = LogNews{m_news.number + 1, since, origin};
 }
 
 void GameController::notify()

@@ -2,6 +2,7 @@
 
 #include "commands/command_context.h"
 #include "commands/command_router.h"
+#include "commands/spoken_news.h"
 #include "config/build_settings.h"
 #include "model/game_state.h"
 #include "panels/panel_action.h"
@@ -51,6 +52,16 @@ struct BootPorts {
 };
 
 class GameController;
+
+// What the latest finished event (a command, a beat of the world clock, a
+// notice) added to the log, and why: the window speaks it once the event is over.
+struct LogNews {
+    // Grows with every such event: a number not seen before is news not yet heard.
+    std::int64_t number{0};
+    // The log's revision before the event.
+    std::int64_t since{0};
+    NewsOrigin origin{NewsOrigin::start};
+};
 
 // The controller, or why there is none: another running game holds the save.
 struct GameBoot {
@@ -116,6 +127,7 @@ public:
     // (a quest come due, a dish whose time is up).
     [[nodiscard]] Random& random() { return *m_random; }
     [[nodiscard]] bool expanded() const { return m_expanded; }
+    [[nodiscard]] const LogNews& news() const { return m_news; }
     [[nodiscard]] const std::vector<std::string>& history() const { return m_history; }
 
 private:
@@ -130,6 +142,8 @@ private:
     void watchSaving();
     void checkForUpdate();
     void notify();
+    // The event that began at log revision `since` is over.
+    void recordNews(std::int64_t since, NewsOrigin origin);
 
     BootPorts m_ports;
     std::unique_ptr<Random> m_random;
@@ -139,6 +153,7 @@ private:
     CommandContext m_ctx;
     CommandRouter m_router{m_ctx};
     bool m_expanded{true};
+    LogNews m_news{};
     std::vector<std::string> m_history{};
     std::int64_t m_historyIndex{-1};
     std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners{};

@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace qm {
 
@@ -34,9 +33,7 @@ void loadLanguageFromStore(PersistStore& store, std::string_view platformLanguag
 
 std::future<bool> saveLanguageToStore(PersistStore& store)
 {
-    nlohmann::ordered_json meta = store.loadMeta();
-    meta[localeKey] = std::string{app_lang::code(L10n::lang())};
-    return store.saveMeta(std::move(meta));
+    return saveMetaKey(store, localeKey, std::string{app_lang::code(L10n::lang())});
 }
 
 } // namespace qm

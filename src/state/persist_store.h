@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,14 @@ public:
     // Waits for every save asked for so far; nothing when all of it is on disk.
     [[nodiscard]] virtual SaveOutcome settle() = 0;
 };
+
+// Sets one key of the meta document, keeping every other key where it is.
+inline std::future<bool> saveMetaKey(PersistStore& store, const std::string& key, nlohmann::ordered_json value)
+{
+    nlohmann::ordered_json meta = store.loadMeta();
+    meta[key] = std::move(value);
+    return store.saveMeta(std::move(meta));
+}
 
 // A store answer that is known at once.
 [[nodiscard]] inline std::future<bool> settledFuture(bool ok)

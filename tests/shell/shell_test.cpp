@@ -538,7 +538,7 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
     EXPECT_EQ(count(QAccessible::Button, "Save and quit"), 2);
     EXPECT_EQ(count(QAccessible::Button, "Expand/Collapse (Ctrl+Shift+E)"), 2);
     for (const char* tab : {"garden", "shop", "tools", "kitchen", "inv"}) EXPECT_EQ(count(QAccessible::PageTab, tab), 1) << tab;
-    EXPECT_EQ(count(QAccessible::List, "STDOUT"), 1);
+    EXPECT_EQ(count(QAccessible::EditableText, "STDOUT"), 1);
     const std::vector<ReadOut> nodes = readOut();
     EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const ReadOut& n) {
         return n.role == QAccessible::EditableText && n.name.find("help") != std::string::npos;

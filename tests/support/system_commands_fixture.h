@@ -42,6 +42,7 @@ struct SystemHarness {
         ctx.onRefresh = [this] { hookCalls.push_back("refresh"); };
         ctx.onLang = [this] { hookCalls.push_back("lang " + std::string{app_lang::code(L10n::lang())}); };
         ctx.onScale = [this](std::int64_t percent) { hookCalls.push_back("scale " + std::to_string(percent)); };
+        ctx.onMute = [this] { hookCalls.push_back(std::string{"mute "} + (ctx.worldMuted ? "on" : "off")); };
     }
     SystemHarness(const SystemHarness&) = delete;
     SystemHarness& operator=(const SystemHarness&) = delete;

@@ -33,12 +33,13 @@ protected:
     }
 
     // A QML scene of the game's module, given the session, shown in a window of its own.
-    void showScene(const QString& path)
+    void showScene(const QString& path) { showScene(QUrl::fromLocalFile(path)); }
+    void showScene(const QUrl& source)
     {
         m_scene = std::make_unique<QQuickView>();
         m_scene->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_scene->setInitialProperties({{QStringLiteral("session"), QVariant::fromValue(m_session.get())}});
-        m_scene->setSource(QUrl::fromLocalFile(path));
+        m_scene->setSource(source);
         ASSERT_EQ(m_scene->status(), QQuickView::Ready);
         m_scene->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_scene.get()));

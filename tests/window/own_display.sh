@@ -27,12 +27,24 @@ end_processes() {
 }
 
 # Xvfb picks a free display number itself and writes it once it accepts
-# clients; -noreset keeps it from restarting whenever its last client leaves.
+# clients (or takes QM_TEST_DISPLAY, on a machine that hands numbers out);
+# -noreset keeps it from restarting whenever its last client leaves.
 start_own_display() {
     # There before Xvfb is, so the wait below never reads a file not yet made.
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    if [ -n "${QM_TEST_DISPLAY:-}" ]; then
+        Xvfb ":$QM_TEST_DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # It accepts clients once its socket is there.
+        for _ in $(seq 100); do
+            [ -S "/tmp/.X11-unix/X$QM_TEST_DISPLAY" ] && break
+            sleep 0.1
+        done
+        echo "$QM_TEST_DISPLAY" >"$work/display"
+    else
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+    fi
     for _ in $(seq 100); do
         [ "$(wc -l <"$work/display")" -ge 1 ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

@@ -22,6 +22,11 @@ Rectangle {
         sequence: "Ctrl+Shift+E"
         onActivated: shellState.toggleExpanded()
     }
+    // The whole status line, spoken to a screen reader.
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        onActivated: titleBar.sayStatus()
+    }
     Shortcut {
         sequences: [StandardKey.ZoomIn, "Ctrl+="]
         onActivated: shellState.stepZoom(1)

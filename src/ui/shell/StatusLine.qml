@@ -4,17 +4,36 @@ import Quillmoss
 // The status line: coloured pieces on one line. Text cannot cut styled text
 // with an ellipsis, so the row is clipped and an ellipsis covers its end
 // whenever it is wider than the room it has; hovering the line shows all of
-// it in a tip.
+// it in a tip. For a screen reader it is the status bar, named with all of
+// it, and holds the note through which the game's news is spoken.
 Item {
     id: root
 
     required property StatusLineModel spans
+    required property GameSession session
     readonly property bool cut: pieces.implicitWidth > width
+
+    // Speaks the whole status line to a listening screen reader.
+    function sayAll() {
+        announcer.say(spans.tip)
+    }
 
     implicitHeight: pieces.implicitHeight
     clip: true
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.StatusBar
     Accessible.name: spans.tip
+
+    Announcer {
+        id: announcer
+
+        objectName: "announcer"
+        Accessible.role: Accessible.Notification
+    }
+
+    NewsReader {
+        session: root.session
+        announcer: announcer
+    }
 
     HoverHandler {
         id: hover

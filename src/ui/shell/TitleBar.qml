@@ -8,6 +8,11 @@ Item {
 
     required property ShellState shell
 
+    // Speaks the whole status line to a listening screen reader.
+    function sayStatus() {
+        status.sayAll()
+    }
+
     height: shell.expanded ? 40 : 46
 
     // Under everything, so the whole bar can start a drag, also where nothing is drawn.
@@ -67,6 +72,8 @@ Item {
     }
 
     StatusLine {
+        id: status
+
         objectName: "statusLine"
         anchors.left: prompt.right
         anchors.leftMargin: 6
@@ -74,6 +81,7 @@ Item {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spans: root.shell.status
+        session: root.shell.session
     }
 
     ChromeButton {

@@ -10,6 +10,11 @@ Rectangle {
 
     required property GameSession session
 
+    // Gives the log the keys, so its lines can be read one by one.
+    function takeFocus() {
+        reader.forceActiveFocus()
+    }
+
     radius: 6
     color: Theme.paneFill
     border.width: 1
@@ -174,12 +179,29 @@ Rectangle {
         color: Theme.hairline
     }
 
+    // The log for a screen reader and for the keys: under the lines, in their place.
+    LogReader {
+        id: reader
+
+        objectName: "terminalReader"
+        Accessible.role: Accessible.EditableText
+        anchors.fill: list
+        log: log
+        title: header.text
+        // The caret's line stays in view while the log has the keys.
+        function showCaret() {
+            if (activeFocus)
+                list.positionViewAtIndex(caretLine, ListView.Contain)
+        }
+
+        onCaretLineChanged: showCaret()
+        onActiveFocusChanged: showCaret()
+    }
+
     ListView {
         id: list
 
         objectName: "terminalList"
-        Accessible.role: Accessible.List
-        Accessible.name: header.text
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: rule.bottom
@@ -209,12 +231,21 @@ Rectangle {
         delegate: Item {
             id: row
 
+            required property int index
             required property string text
             required property color colour
             required property bool hasLink
 
             width: ListView.view.width
             height: line.implicitHeight
+
+            // The caret's line while the log has the keys.
+            Rectangle {
+                objectName: "caretLine"
+                anchors.fill: parent
+                visible: reader.activeFocus && row.index === reader.caretLine
+                color: Theme.hairline
+            }
 
             Text {
                 id: line

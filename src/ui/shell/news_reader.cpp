@@ -1,0 +1,63 @@
+#include "ui/shell/news_reader.h"
+
+#include "commands/spoken_news.h"
+
+#include <optional>
+#include <string>
+
+namespace qm {
+
+NewsReader::NewsReader(QObject* parent)
+    : QObject{parent}
+{
+}
+
+void NewsReader::setSession(GameSession* session)
+{
+    if (m_session == session) return;
+    QObject::disconnect(m_readerComes);
+    m_session = session;
+    if (session != nullptr) {
+        m_readerComes = connect(session, &GameSession::screenReaderChanged, this, &NewsReader::followWhileHeard);
+    }
+    followWhileHeard();
+    Q_EMIT sessionChanged();
+}
+
+void NewsReader::setAnnouncer(Announcer* announcer)
+{
+    if (m_announcer == announcer) return;
+    m_announcer = announcer;
+    Q_EMIT announcerChanged();
+}
+
+void NewsReader::followWhileHeard()
+{
+    if (m_session == nullptr || !m_session->screenReader()) {
+        m_listener.listen(nullptr);
+        return;
+    }
+    if (m_listener.session() == m_session) return;
+    m_listener.listen(m_session);
+    // What came before the screen reader is passed over, except the boot
+    // report when nothing has happened since. Told once the reader's bridge
+    // has settled, a moment after it says it listens.
+    const LogNews& news = m_session->controller().news();
+    m_heard = news.origin == NewsOrigin::start ? news.number - 1 : news.number;
+    QMetaObject::invokeMethod(this, &NewsReader::hear, Qt::QueuedConnection);
+}
+
+void NewsReader::hear()
+{
+    GameController* controller = m_listener.controller();
+    if (controller == nullptr || m_announcer == nullptr) return;
+    const LogNews& news = controller->news();
+    if (news.number == m_heard) return;
+    m_heard = news.number;
+    const CommandContext& ctx = controller->context();
+    if (const std::optional<std::string> said = spokenNews(ctx.log, news.since, news.origin, ctx.worldMuted)) {
+        m_announcer->say(QString::fromStdString(*said));
+    }
+}
+
+} // namespace qm
