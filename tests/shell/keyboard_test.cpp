@@ -81,13 +81,13 @@ TEST_F(KeyboardTest, F6_WalksFieldTabsPanelLogAndRoundAgain_ShiftF6WalksBack)
     press(Qt::Key_Down);
     EXPECT_TRUE(keysOn("seed-clover"));
     press(Qt::Key_F6);
-    EXPECT_TRUE(keysOn("terminalList"));
+    EXPECT_TRUE(keysOn("terminalReader"));
     press(Qt::Key_F6);
     EXPECT_TRUE(keysOn("commandInput"));
     EXPECT_EQ(fieldText(), QStringLiteral("inv"));
 
     press(Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_TRUE(keysOn("terminalList"));
+    EXPECT_TRUE(keysOn("terminalReader"));
     // Back in the panel on the seed it left.
     press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(keysOn("seed-clover"));

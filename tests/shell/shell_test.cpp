@@ -561,5 +561,3 @@ TEST_F(ShellTest, ScreenReaders_FindEveryControlByRoleAndName_AndPressThem)
 
 } // namespace
 } // namespace qm::test
-
-#include "shell_test.moc"

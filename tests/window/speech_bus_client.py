@@ -7,8 +7,10 @@ back through the log's own text interface.
 
 Two runs on one save. The first hears answers, a line of the world (a dish
 coming ready on burner 1), the status line on Ctrl+Shift+S, a clear, the log
-read by its caret, and mutes the world. The second starts muted: the boot
-report and answers are spoken, the dish coming ready is not.
+read by its caret, the garden and the shop walked by keys (each stop named as
+a screen reader names it, Enter clicking), and mutes the world. The second
+starts muted: the boot report and answers are spoken, the dish coming ready
+is not.
 
 Usage: speech_bus_client.py path/to/quillmoss path/to/save.json work-folder
 Run by speech_bus_test.sh on an X server, D-Bus session and AT-SPI bus of its own.
@@ -74,6 +76,9 @@ def listen(event):
         heard.events.append({"kind": "delete", "at": event.detail1, "length": event.detail2, "text": event.any_data})
     elif role == pyatspi.ROLE_TEXT and kind.startswith("object:text-caret-moved"):
         heard.events.append({"kind": "caret", "at": event.detail1})
+    elif kind.startswith("object:state-changed:focused") and event.detail1 == 1:
+        heard.events.append({"kind": "focus", "role": role, "name": event.source.name,
+                             "description": event.source.description})
 
 
 pyatspi.Registry.registerEventListener(
@@ -84,6 +89,7 @@ pyatspi.Registry.registerEventListener(
     "object:text-changed:insert",
     "object:text-changed:delete",
     "object:text-caret-moved",
+    "object:state-changed:focused",
 )
 
 
@@ -325,6 +331,57 @@ if end - start != len(read) or text.characterCount != len(whole) or whole[start:
          % (text.characterCount, read, start, end, len(whole)))
 window.focus_field()
 
+# The panels walked by keys, as a screen reader names each stop on the way.
+def focus_on(key, what):
+    """Presses `key`; the stop that got the keys: its role, name and tip."""
+    mark_events = len(heard.events)
+    window.key(key)
+    return wait_for(what, lambda: next((e for e in heard.events[mark_events:] if e["kind"] == "focus"), None))
+
+
+def walk(key, what, expect_role, name_starts):
+    stop = focus_on(key, what)
+    if stop["role"] != expect_role or not stop["name"].startswith(name_starts):
+        fail("%s: the keys went to %r (%s), not to %r…" % (what, stop["name"], stop["role"], name_starts))
+    return stop
+
+
+run_command(window, "garden")
+walk("F6", "F6 from the field to the tabs", pyatspi.ROLE_PAGE_TAB, "garden")
+walk("F6", "F6 on to the garden's first seed", pyatspi.ROLE_PUSH_BUTTON, "Grass, ×")
+walk("Down", "Down to the next seed", pyatspi.ROLE_PUSH_BUTTON, "Clover, ×")
+plot = walk("Right", "Right from the seeds to the first plot", pyatspi.ROLE_PUSH_BUTTON, "slot 1, Carrot, ")
+if not plot["description"].startswith("slot 1\n") or "Carrot" not in plot["description"]:
+    fail("the first plot's tip reads %r" % plot["description"])
+walk("Right", "Right to the second plot", pyatspi.ROLE_PUSH_BUTTON, "slot 2, ")
+walk("Down", "Down a row of plots", pyatspi.ROLE_PUSH_BUTTON, "slot 10, ")
+walk("Up", "Up a row of plots", pyatspi.ROLE_PUSH_BUTTON, "slot 2, ")
+walk("Left", "Left to the first plot", pyatspi.ROLE_PUSH_BUTTON, "slot 1, Carrot, ")
+# Enter clicks: a growing carrot is watered, and the answer is spoken as logged.
+mark = len(heard.said())
+window.key("Return")
+watered = wait_for("the answer to Enter on plot 1",
+                   lambda: next((s for s in heard.said()[mark:] if not is_world(s)), None))
+if watered not in window.log_lines() or "@1" not in watered:
+    fail("Enter on the carrot's plot was answered %r" % watered)
+walk("shift+F6", "Shift+F6 back to the tabs", pyatspi.ROLE_PAGE_TAB, "garden")
+walk("Right", "Right to the shop's tab", pyatspi.ROLE_PAGE_TAB, "shop")
+names = [focus_on("F6", "F6 into the shop")["name"]]
+for _ in range(5):
+    names.append(focus_on("Down", "Down the shop")["name"])
+carrot = "Carrot, (×1), 8$"
+if names[:2] != ["buy", "sell"] or carrot not in names or "Onion, locked, lv2" not in names or len(set(names)) != len(names):
+    fail("walking the shop by keys named %s" % names)
+while names[-1] != carrot:
+    names.append(focus_on("Up", "Up the shop to the carrot")["name"])
+mark = len(heard.said())
+window.key("Return")
+bought = wait_for("the answer to Enter on the carrot's row",
+                  lambda: next((s for s in heard.said()[mark:] if not is_world(s)), None))
+if not bought.startswith("bought") or bought not in window.log_lines():
+    fail("Enter on the carrot's row was answered %r" % bought)
+window.focus_field()
+
 said = run_command(window, "mute on")
 if not said.startswith("mute on"):
     fail("mute on answered %r" % said)
@@ -359,4 +416,4 @@ if not said.startswith("mute off"):
 end_game(game)
 
 print("speech on the bus: %d announcements heard, answers word for word as the log, the world spoken "
-      "and muted, Ctrl+Shift+S, a clear told once, the caret read by line" % len(heard.said()))
+      "and muted, Ctrl+Shift+S, a clear told once, the caret read by line, the garden and the shop walked by keys" % len(heard.said()))

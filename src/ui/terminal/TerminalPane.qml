@@ -138,8 +138,6 @@ Rectangle {
         onActivated: scroll.pageBy(1)
     }
 
-    function takeFocus() { list.forceActiveFocus() }
-
     Component.onCompleted: {
         scroll.following = log.stickToBottom
         scroll.created = true
