@@ -293,7 +293,7 @@ TEST_F(KeyboardTest, Kitchen_KeysWalkSubtabsBurnersAndRecipes_ACustomerLeavingHa
     EXPECT_EQ(keys()->property("name").toString(), QStringLiteral("Ida"));
 }
 
-TEST_F(KeyboardTest, ALetterTypedInAPanel_GoesOnInTheField)
+TEST_F(KeyboardTest, ALetterTypedInAPanelOrTheLog_GoesOnInTheField)
 {
     keysToPanel();
     press(Qt::Key_Right);
@@ -311,6 +311,13 @@ TEST_F(KeyboardTest, ALetterTypedInAPanel_GoesOnInTheField)
     EXPECT_TRUE(keysOn("tab-garden"));
     type(" 2");
     EXPECT_EQ(fieldText(), QStringLiteral("harvest 2"));
+
+    // And in the log, which only reads (the field has the keys again: back one region).
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    ASSERT_TRUE(keysOn("terminalReader"));
+    type("0");
+    EXPECT_TRUE(keysOn("commandInput"));
+    EXPECT_EQ(fieldText(), QStringLiteral("harvest 20"));
 
     // Esc still hides the window, wherever the keys are.
     press(Qt::Key_F6);

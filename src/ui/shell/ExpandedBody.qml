@@ -78,6 +78,14 @@ Item {
             anchors.topMargin: 6
             anchors.bottom: parent.bottom
 
+            // The log reads; what is typed there goes on to the command field.
+            Keys.onPressed: (event) => {
+                if (!root.shell.typesText(event.text, event.modifiers))
+                    return
+                field.typeText(event.text)
+                event.accepted = true
+            }
+
             TerminalPane {
                 id: terminal
 
