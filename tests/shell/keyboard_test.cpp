@@ -291,6 +291,11 @@ TEST_F(KeyboardTest, Kitchen_KeysWalkSubtabsBurnersAndRecipes_ACustomerLeavingHa
     tick();
     ASSERT_NE(keys(), nullptr);
     EXPECT_EQ(keys()->property("name").toString(), QStringLiteral("Ida"));
+
+    // Ida goes too: the counter is empty, the keys go back to the stop before her.
+    m_controller->state().kitchen.counter.customers.clear();
+    tick();
+    EXPECT_TRUE(keysOn("subtab-counter")) << (keys() ? keys()->objectName().toStdString() : "none");
 }
 
 TEST_F(KeyboardTest, ALetterTypedInAPanelOrTheLog_GoesOnInTheField)

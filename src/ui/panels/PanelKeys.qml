@@ -37,9 +37,10 @@ QtObject {
         return false
     }
 
-    // The stop with the keys went (sold out, served): its neighbour at the same place takes them.
+    // The stop with the keys went (sold out, served): its neighbour at the same
+    // place takes them; when its group is empty now, the stop just before it.
     function recover() {
-        if (lastGroup !== null && lastGroup.focusNear(lastIndex))
+        if (lastGroup !== null && (lastGroup.focusNear(lastIndex) || leave(lastGroup, -1)))
             return true
         return first()
     }
