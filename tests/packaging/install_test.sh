@@ -10,7 +10,8 @@ trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
 fail() { echo "install test: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# As the README installs: stripped.
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 id=org.quillmoss.Quillmoss
 for file in bin/quillmoss bin/quillmoss-term libexec/quillmoss/quillmoss-fetch-version \
@@ -18,6 +19,18 @@ for file in bin/quillmoss bin/quillmoss-term libexec/quillmoss/quillmoss-fetch-v
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
 ls "$prefix"/lib*/libquillmoss_app.so >/dev/null 2>&1 || fail "missing the App library"
+for program in "$prefix/bin/quillmoss" "$prefix/bin/quillmoss-term" "$prefix"/lib*/libquillmoss_app.so; do
+    if readelf -S "$program" | grep -q '\.debug_info'; then fail "$program is not stripped"; fi
+done
+
+# Both manual pages, rendered by man without a warning.
+for page in quillmoss quillmoss-term; do
+    file="$prefix/share/man/man6/$page.6"
+    [ -e "$file" ] || fail "missing the manual page $page(6)"
+    warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "man warns of $page(6): $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "EXIT STATUS" || fail "$page(6) renders no EXIT STATUS"
+done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry not valid"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo not valid"
