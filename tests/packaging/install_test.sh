@@ -18,14 +18,14 @@ for file in bin/quillmoss bin/quillmoss-term libexec/quillmoss/quillmoss-fetch-v
     share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
     [ -e "$prefix/$file" ] || fail "missing $file"
 done
-ls "$prefix"/lib*/libquillmoss_app.so >/dev/null 2>&1 || fail "missing the App library"
-for program in "$prefix/bin/quillmoss" "$prefix/bin/quillmoss-term" "$prefix"/lib*/libquillmoss_app.so; do
+ls "$prefix"/lib*/quillmoss/libquillmoss_app.so >/dev/null 2>&1 || fail "missing the App library"
+for program in "$prefix/bin/quillmoss" "$prefix/bin/quillmoss-term" "$prefix"/lib*/quillmoss/libquillmoss_app.so; do
     if readelf -S "$program" | grep -q '\.debug_info'; then fail "$program is not stripped"; fi
 done
 
 # Both manual pages, rendered by man without a warning.
 for page in quillmoss quillmoss-term; do
-    file="$prefix/share/man/man6/$page.6"
+    file="$prefix/share/man/man6/$page.6.gz"
     [ -e "$file" ] || fail "missing the manual page $page(6)"
     warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)"
     [ -z "$warnings" ] || fail "man warns of $page(6): $warnings"
