@@ -3,6 +3,7 @@
 #include "l10n/catalog.h"
 #include "l10n/joined.h"
 #include "l10n/l10n.h"
+#include "l10n/text_case.h"
 #include "panels/emoji_runs.h"
 
 #include <vector>
@@ -15,13 +16,6 @@ constexpr const char* kLock = "🔒";
 // The value of a listing that cannot be bought yet.
 constexpr const char* kNoPrice = "—";
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The meta without its lock: a locked row says "locked" in words instead.
 std::string metaWithoutLock(const std::string& meta)
 {
@@ -29,7 +23,7 @@ std::string metaWithoutLock(const std::string& meta)
     for (const TextRun& run : splitEmojiRuns(meta)) {
         if (!(run.emoji && run.text == kLock)) kept += run.text;
     }
-    return trimmed(kept);
+    return std::string{trimmed(kept)};
 }
 
 // The parts that say something, joined as a screen reader pauses between them.
