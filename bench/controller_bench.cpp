@@ -55,6 +55,7 @@ struct FreshGame {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home);
         ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_DATA_HOME");
         boot = qm::GameController::boot(qm::BootPorts{clock, dispatcher, shell, timer, "en", "", false});
         if (boot.controller) boot.controller->state().credits = 1'000'000'000;
     }

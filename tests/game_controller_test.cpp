@@ -118,7 +118,7 @@ TEST_F(GameControllerTest, Boot_TellsTheHostTheSaveIsHeld_OnceItsLockIsWon_Befor
 
 TEST_F(GameControllerTest, Boot_NothingKept_NoSaveIsHeld_TheHostIsNotTold)
 {
-    test::writeText(home() / "Library", "not a directory");
+    test::writeText(home() / ".local", "not a directory");
     bool told = false;
     BootPorts unkept = ports();
     unkept.onSaveHeld = [&] { told = true; };

@@ -260,7 +260,7 @@ TEST(MessageCatalog, TwoLineTips_HoldOneRealLineBreak_OtherTextsNone)
             const auto breaks = std::count(t.text.begin(), t.text.end(), '\n');
             // The programs' usage texts are pages printed as they are, never log lines.
             if (t.key == "term_usage" || t.key == "window_usage") {
-                EXPECT_EQ(breaks, t.key == "term_usage" ? 26 : 17) << lang << ": " << t.key;
+                EXPECT_EQ(breaks, t.key == "term_usage" ? 26 : 18) << lang << ": " << t.key;
                 continue;
             }
             EXPECT_EQ(breaks, twoLine.contains(t.key) ? 1 : 0) << lang << ": " << t.key;

@@ -299,7 +299,7 @@ TEST_F(FilePersistStoreTest, OpenPersistStore_HomeSet_FileUnderHomeAndDirectoryC
     const auto* store = dynamic_cast<const FilePersistStore*>(opened.store.get());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->file().string(),
-              home().string() + "/Library/Application Support/Quillmoss/quillmoss-state-v11.json");
+              home().string() + "/.local/share/Quillmoss/quillmoss-state-v11.json");
     EXPECT_TRUE(fs::is_directory(supportDir()));
     EXPECT_FALSE(fs::exists(saveFile()));
 }
@@ -319,7 +319,7 @@ TEST_F(FilePersistStoreTest, OpenPersistStore_HomeUnset_UsesTheTemporaryDirector
         ::unsetenv("TMPDIR");
     }
     ASSERT_EQ(opened.opening, StoreOpening::file);
-    EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), saveFile());
+    EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), earlierDir() / "quillmoss-state-v11.json");
 }
 
 // A run killed while saving leaves its next version behind; the next run that
@@ -344,7 +344,7 @@ TEST_F(FilePersistStoreTest, OpenPersistStore_ClearsTemporaryFilesAKilledRunLeft
 TEST_F(FilePersistStoreTest, OpenPersistStore_DirectoryCannotBeCreated_FallsBackToMemory)
 {
     // A file where a directory has to go: no user, root included, can create under it.
-    writeText(home() / "Library", "not a directory");
+    writeText(home() / ".local", "not a directory");
 
     const OpenedStore opened = openPersistStore(m_clock);
 

@@ -277,7 +277,7 @@ TEST_F(UnwritableFolderTest, ReadOnlyFolder_TheSaveOrItsBackupIsLoadedIntoMemory
 
 TEST_F(UnwritableFolderTest, FolderCannotBeCreated_MemoryStoreTellsWhy)
 {
-    writeText(home() / "Library", "not a directory");
+    writeText(home() / ".local", "not a directory");
 
     const OpenedStore opened = openPersistStore(m_clock);
 
@@ -296,7 +296,7 @@ TEST_F(UnwritableFolderTest, EmptyHome_CountsAsNoHome)
 
     ::unsetenv("TMPDIR");
     ASSERT_EQ(opened.opening, StoreOpening::file);
-    EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), saveFile());
+    EXPECT_EQ(dynamic_cast<const FilePersistStore&>(*opened.store).file(), earlierDir() / "quillmoss-state-v11.json");
 }
 
 TEST_F(UnwritableFolderTest, DiskFullThenFreed_WatcherHearsEachTurnOnce)

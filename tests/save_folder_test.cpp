@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace qm {
@@ -37,29 +36,15 @@ protected:
     {
         test::TempHomeTest::SetUp();
         test::makeSharedFolder(home());
-        if (const char* tmp = std::getenv("TMPDIR")) m_previousTmp = tmp;
         ::setenv("TMPDIR", shared().c_str(), 1);
         ::setenv("HOME", "", 1);
         test::writeText(home() / "bashrc", "export PS1='$ '\n");
-    }
-
-    void TearDown() override
-    {
-        if (m_previousTmp) {
-            ::setenv("TMPDIR", m_previousTmp->c_str(), 1);
-        } else {
-            ::unsetenv("TMPDIR");
-        }
-        test::TempHomeTest::TearDown();
     }
 
     [[nodiscard]] fs::path shared() const { return home() / "shared"; }
     [[nodiscard]] fs::path sharedSaveDir() const { return shared() / "Library" / "Application Support" / "Quillmoss"; }
 
     testing::FixedClock m_clock{test::kStoreNow};
-
-private:
-    std::optional<std::string> m_previousTmp{};
 };
 
 TEST_F(SharedTempTest, NoHome_SaveFolderUnderTheSharedFolderIsOursAndPrivate)

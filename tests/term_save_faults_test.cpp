@@ -106,7 +106,7 @@ TEST_F(TermSaveFaults, EmptyHome_SavesUnderTheTemporaryDirectory)
     const TermRun run = play("inv\n", {{"HOME", ""}, {"TMPDIR", home().string()}});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(fs::exists(saveFile()));
+    EXPECT_TRUE(fs::exists(earlierDir() / "quillmoss-state-v11.json"));
 }
 
 TEST_F(TermSaveFaults, LineOfAMegabyteThenACommand_RefusedAndTheNextLineRuns)

@@ -43,6 +43,7 @@ public:
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
         setenv("HOME", launch.home.c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
         setenv("DISPLAY", launch.display.c_str(), 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("QUILLMOSS_FIRST_FRAME_FILE", launch.firstFrameFile.c_str(), 1);

@@ -411,6 +411,8 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"boot_save_locked", "another Quillmoss is running on this save — close it first"},
     {"boot_save_missing_restored", "save file missing or empty · restored the last good save"},
     {"boot_save_unkept", "changes will not be kept: {why}"},
+    {"boot_save_moved", "save moved from {from} to {to}"},
+    {"boot_save_stayed", "save stays in {from}: it could not be moved to {to} — {why}"},
 
     // Saving while playing
     {"save_failing", "progress is not being saved: {why}"},
@@ -446,8 +448,8 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "  --import FILE          make FILE the save the next start loads (the old one is kept beside it)\n"
      "\n"
      "The game is saved in\n"
-     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
-     "(the system temporary directory stands in for $HOME when it is not set).\n"
+     "  {save}\n"
+     "($XDG_DATA_HOME/Quillmoss, or $HOME/.local/share/Quillmoss when XDG_DATA_HOME is not set).\n"
      "Colour is off when NO_COLOR is set or the output is not a terminal.\n"},
     {"term_no_catalog", "quillmoss-term: no catalog for language \"{lang}\" (en or pl)"},
     {"term_save_lost", "quillmoss-term: the last changes could not be saved: {why}"},
@@ -474,7 +476,8 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "  --grab-typing LINE     with --grab: type LINE into the game first (again for more lines)\n"
      "\n"
      "The game is saved in\n"
-     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+     "  {save}\n"
+     "($XDG_DATA_HOME/Quillmoss, or $HOME/.local/share/Quillmoss when XDG_DATA_HOME is not set).\n"},
     {"window_not_answering", "the Quillmoss running on this save does not answer — it may be stopped or hung"},
     {"window_alone", "second starts and --toggle will not reach this window — {why}"},
     {"window_unreachable", "its window cannot be reached — {why}"},

@@ -413,6 +413,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"boot_save_locked", "na tym zapisie działa już inna kopia Quillmoss — najpierw ją zamknij"},
     {"boot_save_missing_restored", "plik zapisu nie istnieje lub jest pusty · przywrócono ostatni dobry zapis"},
     {"boot_save_unkept", "zmiany nie zostaną zachowane: {why}"},
+    {"boot_save_moved", "zapis przeniesiony z {from} do {to}"},
+    {"boot_save_stayed", "zapis zostaje w {from}: nie dało się go przenieść do {to} — {why}"},
 
     // Zapisywanie w trakcie gry
     {"save_failing", "postęp nie jest zapisywany: {why}"},
@@ -448,8 +450,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "  --import PLIK          wczytaj PLIK jako zapis przy następnym starcie (stary zostaje obok)\n"
      "\n"
      "Gra jest zapisywana w\n"
-     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"
-     "(gdy $HOME nie jest ustawione, zastępuje je systemowy katalog tymczasowy).\n"
+     "  {save}\n"
+     "($XDG_DATA_HOME/Quillmoss, a gdy XDG_DATA_HOME nie jest ustawione, $HOME/.local/share/Quillmoss).\n"
      "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
     {"term_save_lost", "quillmoss-term: nie udało się zapisać ostatnich zmian: {why}"},
@@ -476,7 +478,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "  --grab-typing WIERSZ   z --grab: najpierw wpisz WIERSZ do gry (powtórz dla kolejnych)\n"
      "\n"
      "Gra jest zapisywana w\n"
-     "  $HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json\n"},
+     "  {save}\n"
+     "($XDG_DATA_HOME/Quillmoss, a gdy XDG_DATA_HOME nie jest ustawione, $HOME/.local/share/Quillmoss).\n"},
     {"window_not_answering", "kopia Quillmoss działająca na tym zapisie nie odpowiada — może jest wstrzymana albo zawieszona"},
     {"window_alone", "kolejne uruchomienia i --toggle nie dotrą do tego okna — {why}"},
     {"window_unreachable", "do jej okna nie da się dotrzeć — {why}"},

@@ -30,6 +30,7 @@ public:
     int close(int fd) override { return ::close(fd); }
     int rename(const char* from, const char* to) override { return ::rename(from, to); }
     int unlink(const char* path) override { return ::unlink(path); }
+    int rmdir(const char* path) override { return ::rmdir(path); }
 };
 
 bool writeAll(FileOps& ops, int fd, std::string_view contents)

@@ -8,7 +8,7 @@
 
 namespace qm {
 
-// The system calls a file replacement is made of. The save goes through this
+// The system calls a file replacement (or a save's move) is made of. The save goes through this
 // seam so that a test can make any single step fail part-way.
 class FileOps {
 public:
@@ -20,6 +20,7 @@ public:
     virtual int close(int fd) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;
+    virtual int rmdir(const char* path) = 0;
 };
 
 // The real system calls.

@@ -3,6 +3,7 @@
 #include "state/game_state_json.h"
 #include "state/save_file.h"
 #include "state/save_folder.h"
+#include "state/save_places.h"
 
 #include <cerrno>
 #include <utility>
@@ -33,7 +34,7 @@ FilePersistStore::FilePersistStore(std::filesystem::path file, const Clock& cloc
 
 std::filesystem::path FilePersistStore::backupFile() const
 {
-    return withSuffix(m_file, ".bak");
+    return withSuffix(m_file, kBackupSuffix);
 }
 
 std::optional<GameState> FilePersistStore::loadGameState(std::int64_t now, Random& random)
@@ -81,7 +82,7 @@ std::optional<GameState> FilePersistStore::restoreBackup(std::int64_t now, Rando
 std::optional<std::string> FilePersistStore::moveAside(std::int64_t now)
 {
     int error = 0;
-    const std::optional<std::filesystem::path> kept = stampedNameBeside(m_file, ".unreadable-", now, error);
+    const std::optional<std::filesystem::path> kept = stampedNameBeside(m_file, kUnreadableTag, now, error);
     if (!kept) {
         errno = error;
         return std::nullopt;

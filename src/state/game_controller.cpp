@@ -14,6 +14,7 @@
 #include "l10n/text_case.h"
 #include "state/bind_persistence.h"
 #include "state/l10n_store.h"
+#include "state/save_move_line.h"
 #include "state/speech_store.h"
 #include "state/update_check.h"
 
@@ -45,7 +46,8 @@ GameBoot GameController::boot(BootPorts ports)
     CommandContext ctx = bootCommandContext(*opened.store, ports.platformLanguage, ports.clock, *random);
 
     std::unique_ptr<GameController> controller{
-        new GameController{std::move(ports), std::move(random), std::move(opened.store), std::move(ctx), opened.unkept}};
+        new GameController{std::move(ports), std::move(random), std::move(opened.store), std::move(ctx), opened.unkept,
+                                                   std::move(opened.move)}};
     controller->installHooks();
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
@@ -58,11 +60,12 @@ GameBoot GameController::boot(BootPorts ports)
 }
 
 GameController::GameController(BootPorts ports, std::unique_ptr<Random> random, std::unique_ptr<PersistStore> store,
-                               CommandContext ctx, SaveOutcome unkept)
+                               CommandContext ctx, SaveOutcome unkept, SaveMove move)
     : m_ports{std::move(ports)}
     , m_random{std::move(random)}
     , m_store{std::move(store)}
     , m_unkept{unkept}
+    , m_move{std::move(move)}
     , m_ctx{std::move(ctx)}
 {
 }
@@ -111,6 +114,9 @@ void GameController::logBootLines()
                       "dim");
     }
     m_ctx.log.log(L10n::m()("boot_save_file"), "dim");
+    if (const std::optional<SaveMoveLine> move = saveMoveLine(m_move)) {
+        m_ctx.log.log(move->text, move->warning ? "warning" : "system");
+    }
     if (m_unkept) m_ctx.log.log(L10n::m()("boot_save_unkept", {{"why", saveProblemText(*m_unkept)}}), "warning");
     if (const std::optional<std::string> away = awaySummaryLine(state, now, *m_random)) m_ctx.log.log(*away, "system");
 }

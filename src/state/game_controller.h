@@ -135,7 +135,7 @@ private:
     struct Lifetime {};
 
     GameController(BootPorts ports, std::unique_ptr<Random> random, std::unique_ptr<PersistStore> store,
-                   CommandContext ctx, SaveOutcome unkept);
+                   CommandContext ctx, SaveOutcome unkept, SaveMove move);
 
     void installHooks();
     void logBootLines();
@@ -150,6 +150,7 @@ private:
     std::unique_ptr<PersistStore> m_store;
     // Why nothing of this run reaches the disk, when the save folder cannot be written.
     SaveOutcome m_unkept;
+    SaveMove m_move;
     CommandContext m_ctx;
     CommandRouter m_router{m_ctx};
     bool m_expanded{true};

@@ -7,28 +7,12 @@
 #include "state/save_lock.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
 
 namespace qm {
-
-std::filesystem::path supportDir()
-{
-    std::filesystem::path base;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        base = home;
-    } else {
-        // An empty HOME is no home: "/Library/…" at the root of the disk is nobody's.
-        std::error_code error;
-        base = std::filesystem::temp_directory_path(error);
-    }
-    base += "/Library/Application Support/Quillmoss";
-    return base;
-}
 
 namespace {
 
@@ -41,7 +25,7 @@ OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
     SaveFileContents found = readSaveFile(save);
     if (gameDocumentIn(found) == nullptr) {
         std::filesystem::path backup = save;
-        backup += ".bak";
+        backup += kBackupSuffix;
         if (SaveFileContents copy = readSaveFile(backup); gameDocumentIn(copy) != nullptr) found = std::move(copy);
     }
     std::optional<nlohmann::ordered_json> game{};
@@ -61,34 +45,14 @@ OpenedStore strangersFolderStore()
             StoreOpening::memoryFallback, problem};
 }
 
-// Next versions of the save's files that a killed run never renamed into
-// place. Only the holder of the lock writes them, so none is being written now.
-void removeLeftoverTemps(const std::filesystem::path& dir)
+OpenedStore openIn(const std::filesystem::path& dir, std::optional<SaveLock> held, const Clock& clock, FileOps& ops)
 {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry{dir, error}; !error && entry != std::filesystem::directory_iterator{};
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::size_t tag = name.rfind(".tmp-");
-        std::error_code ignored;
-        if (!name.starts_with(kSaveFileName) || tag == std::string::npos ||
-            entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) {
-            continue;
-        }
-        if (isTempFileFor(dir / name.substr(0, tag), entry->path())) std::filesystem::remove(entry->path(), ignored);
-    }
-}
-
-} // namespace
-
-OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
-{
-    const std::filesystem::path dir = supportDir();
     const SaveFolder folder = makeSaveFolder(dir);
     if (folder.state == SaveFolderState::notOurs) return strangersFolderStore();
     if (!folder) return unkeptStore(dir, folder.error);
 
-    SaveLockAttempt attempt = SaveLock::tryAcquire(dir / kLockFileName, ops);
+    SaveLockAttempt attempt = held ? SaveLockAttempt{SaveLockOutcome::acquired, std::move(held)}
+                                   : SaveLock::tryAcquire(dir / kLockFileName, ops);
     switch (attempt.outcome) {
     case SaveLockOutcome::acquired:
         removeLeftoverTemps(dir);
@@ -100,6 +64,16 @@ OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
         break;
     }
     return unkeptStore(dir, attempt.error);
+}
+
+} // namespace
+
+OpenedStore openPersistStore(const Clock& clock, FileOps& ops)
+{
+    SettledFolder settled = settleSaveFolder(savePlaces(), ops);
+    OpenedStore opened = openIn(settled.dir, std::move(settled.lock), clock, ops);
+    opened.move = std::move(settled.move);
+    return opened;
 }
 
 } // namespace qm

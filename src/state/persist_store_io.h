@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "state/atomic_file.h"
 #include "state/persist_store.h"
+#include "state/save_move.h"
+#include "state/save_places.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,20 +29,13 @@ struct OpenedStore {
     StoreOpening opening{StoreOpening::memoryFallback};
     // For the in-memory fallback: why changes will not be kept.
     SaveOutcome unkept{};
+    // What became of a save an earlier version kept elsewhere.
+    SaveMove move{};
 };
 
-// The save and the lock beside it, in the support directory.
-inline constexpr const char* kSaveFileName = "quillmoss-state-v11.json";
-inline constexpr const char* kLockFileName = "quillmoss.lock";
-
-// The folder of the save: HOME (or the system temporary directory when HOME is
-// unset or empty) + "/Library/Application Support/Quillmoss".
-[[nodiscard]] std::filesystem::path supportDir();
-
-// HOME (or the system temporary directory when HOME is unset or empty) +
-// "/Library/Application Support/Quillmoss" + "/quillmoss-state-v11.json",
-// created as needed and locked through "quillmoss.lock" beside it. `clock`
-// and `ops` must outlive the store.
+// The save in the save folder (see savePlaces), created as needed and locked
+// through "quillmoss.lock" beside it, after an earlier version's save was
+// moved there (see settleSaveFolder). `clock` and `ops` must outlive the store.
 [[nodiscard]] OpenedStore openPersistStore(const Clock& clock, FileOps& ops = posixFileOps());
 
 } // namespace qm

@@ -3,6 +3,8 @@
 #include "config/build_settings.h"
 #include "l10n/app_lang.h"
 #include "l10n/messages.h"
+#include "state/printable_path.h"
+#include "state/save_places.h"
 #include "state/save_transfer_option.h"
 
 #include <algorithm>
@@ -16,11 +18,17 @@ namespace {
 constexpr std::string_view kHelp = "--help";
 constexpr std::string_view kVersion = "--version";
 
+// The usage names the save this player's start would use.
+std::string usage(const GameMessages& texts, const ProgramOptions& program)
+{
+    return texts(program.usageKey, {{"save", printablePath(supportDir() / kSaveFileName)}});
+}
+
 OptionsRead refused(std::ostream& err, const GameMessages& texts, const ProgramOptions& program,
                     const std::optional<std::string>& why = std::nullopt)
 {
     if (why) err << *why << "\n";
-    err << texts(program.usageKey);
+    err << usage(texts, program);
     return OptionsRead{EXIT_FAILURE, {}};
 }
 
@@ -34,7 +42,7 @@ OptionsRead readProgramOptions(std::span<const std::string_view> args, const Pro
     }
     const GameMessages& texts = GameMessages::forLang(app_lang::fromPlatformLanguage(platformLanguage));
     if (args.size() == 1 && args.front() == kHelp) {
-        out << texts(program.usageKey);
+        out << usage(texts, program);
         return OptionsRead{EXIT_SUCCESS, {}};
     }
     if (args.size() == 1 && args.front() == kVersion) {

@@ -1,7 +1,9 @@
 #include "state/save_file.h"
 
+#include "state/atomic_file.h"
 #include "state/game_state_reader.h"
 #include "state/json_reading.h"
+#include "state/save_places.h"
 
 #include <cctype>
 #include <fstream>
@@ -59,6 +61,22 @@ std::optional<std::filesystem::path> stampedNameBeside(const std::filesystem::pa
             return std::nullopt;
         }
         if (!taken) return name;
+    }
+}
+
+void removeLeftoverTemps(const std::filesystem::path& dir)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry{dir, error}; !error && entry != std::filesystem::directory_iterator{};
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t tag = name.rfind(".tmp-");
+        std::error_code ignored;
+        if (!name.starts_with(kSaveFileName) || tag == std::string::npos ||
+            entry->symlink_status(ignored).type() != std::filesystem::file_type::regular) {
+            continue;
+        }
+        if (isTempFileFor(dir / name.substr(0, tag), entry->path())) std::filesystem::remove(entry->path(), ignored);
     }
 }
 

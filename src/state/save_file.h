@@ -38,6 +38,11 @@ struct SaveFileContents {
                                                                      std::string_view tag, std::int64_t now,
                                                                      int& error);
 
+// Removes the next versions of the save's files in `dir` that a killed run
+// never renamed into place. Only for the holder of the folder's lock: nobody
+// else writes them, so none is being written now.
+void removeLeftoverTemps(const std::filesystem::path& dir);
+
 // No save at all: the file is missing or holds only white space.
 [[nodiscard]] bool saveIsAbsent(const SaveFileContents& save);
 

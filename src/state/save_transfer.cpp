@@ -1,18 +1,16 @@
 #include "state/save_transfer.h"
 
 #include "l10n/l10n.h"
-#include "l10n/utf8.h"
 #include "state/game_state_reader.h"
 #include "state/json_reading.h"
-#include "state/persist_store_io.h"
+#include "state/printable_path.h"
 #include "state/save_file.h"
 #include "state/save_folder.h"
 #include "state/save_lock.h"
+#include "state/save_places.h"
 #include "state/save_problem.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -35,39 +33,10 @@ SaveTransfer refused(std::string line)
     return {false, std::move(line)};
 }
 
-// A file name as it may be printed: a name can hold any byte but "/", and
-// terminal controls (ESC, BEL, C1) or broken UTF-8 are shown as "\xNN"
-// instead of reaching the player's terminal.
-std::string printable(const std::filesystem::path& file)
-{
-    const std::string name = file.string();
-    std::string shown;
-    shown.reserve(name.size());
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = utf8SequenceLength(name, at);
-        const auto lead = static_cast<unsigned char>(name[at]);
-        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(name[at + 1]) < 0xA0;
-        const bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
-        if (length == 0 || c1 || control || lead == '\\') {
-            const std::size_t escaped = std::max<std::size_t>(length, 1);
-            for (std::size_t i = 0; i < escaped; ++i) {
-                char hex[5];
-                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(name[at + i]));
-                shown += hex;
-            }
-            at += escaped;
-            continue;
-        }
-        shown.append(name, at, length);
-        at += length;
-    }
-    return shown;
-}
-
 SaveTransfer readRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", printable(file)}};
+    const MsgArgs args{{"file", printablePath(file)}};
     switch (error) {
     case ENOENT:
         return refused(m("transfer_missing", args));
@@ -77,14 +46,14 @@ SaveTransfer readRefusal(const std::filesystem::path& file, int error)
     case EISDIR:
         return refused(m("transfer_not_file", args));
     default:
-        return refused(m("transfer_read_failed", {{"file", printable(file)}, {"code", errorName(error)}}));
+        return refused(m("transfer_read_failed", {{"file", printablePath(file)}, {"code", errorName(error)}}));
     }
 }
 
 SaveTransfer writeRefusal(const std::filesystem::path& file, int error)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", printable(file)}};
+    const MsgArgs args{{"file", printablePath(file)}};
     switch (saveProblemOf(error).kind) {
     case SaveProblem::Kind::noSpace:
         return refused(m("transfer_disk_full", args));
@@ -95,7 +64,7 @@ SaveTransfer writeRefusal(const std::filesystem::path& file, int error)
     case SaveProblem::Kind::other:
         break;
     }
-    return refused(m("transfer_write_failed", {{"file", printable(file)}, {"code", errorName(error)}}));
+    return refused(m("transfer_write_failed", {{"file", printablePath(file)}, {"code", errorName(error)}}));
 }
 
 std::string importLimitText()
@@ -105,7 +74,7 @@ std::string importLimitText()
 
 SaveTransfer tooLarge(const std::filesystem::path& file)
 {
-    return refused(L10n::m()("transfer_too_large", {{"file", printable(file)}, {"limit", importLimitText()}}));
+    return refused(L10n::m()("transfer_too_large", {{"file", printablePath(file)}, {"limit", importLimitText()}}));
 }
 
 struct SourceBytes {
@@ -124,7 +93,7 @@ SourceBytes readSource(const std::filesystem::path& file)
     if (::fstat(fd, &info) != 0) {
         source.refusal = readRefusal(file, errno);
     } else if (!S_ISREG(info.st_mode)) {
-        source.refusal = refused(L10n::m()("transfer_not_file", {{"file", printable(file)}}));
+        source.refusal = refused(L10n::m()("transfer_not_file", {{"file", printablePath(file)}}));
     } else if (static_cast<std::uintmax_t>(info.st_size) > kLargestImportBytes) {
         source.refusal = tooLarge(file);
     } else {
@@ -154,7 +123,7 @@ std::optional<SaveTransfer> gameRefusal(const std::filesystem::path& file, const
                                         std::int64_t now)
 {
     const GameMessages& m = L10n::m();
-    const MsgArgs args{{"file", printable(file)}};
+    const MsgArgs args{{"file", printablePath(file)}};
     const std::optional<nlohmann::ordered_json> root = parseJsonWithinDepth(bytes);
     if (!root || !root->is_object()) return refused(m("transfer_not_json", args));
     const auto game = root->find("game-state");
@@ -183,7 +152,7 @@ std::optional<PlayedBefore> playedBefore(const std::filesystem::path& save, std:
     const bool unreadable = saveIsUnreadable(current);
     if (unreadable || saveIsAbsent(current)) {
         std::filesystem::path backup = save;
-        backup += ".bak";
+        backup += kBackupSuffix;
         if (SaveFileContents copy = readSaveFile(backup); holdsGame(copy)) {
             return PlayedBefore{std::move(copy.bytes), unreadable};
         }
@@ -215,13 +184,13 @@ SaveTransfer exportSave(const std::filesystem::path& dir, const std::filesystem:
     std::error_code probe;
     const std::filesystem::file_status there = std::filesystem::symlink_status(target, probe);
     if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
-        return refused(m("transfer_not_file", {{"file", printable(target)}}));
+        return refused(m("transfer_not_file", {{"file", printablePath(target)}}));
     }
-    if (std::filesystem::exists(there) && !replace) return refused(m("transfer_exists", {{"file", printable(target)}}));
+    if (std::filesystem::exists(there) && !replace) return refused(m("transfer_exists", {{"file", printablePath(target)}}));
     if (const FileWrite written = writeFileAtomically(target, save.bytes, ops); !written) {
         return writeRefusal(target, written.error);
     }
-    return done(m("transfer_exported", {{"file", printable(target)}}));
+    return done(m("transfer_exported", {{"file", printablePath(target)}}));
 }
 
 SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem::path& source, const Clock& clock,
@@ -245,13 +214,13 @@ SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem:
     std::optional<std::filesystem::path> kept;
     if (const std::optional<PlayedBefore> before = playedBefore(save, now)) {
         int error = 0;
-        kept = stampedNameBeside(save, ".before-import-", now, error);
+        kept = stampedNameBeside(save, kBeforeImportTag, now, error);
         if (!kept) return writeRefusal(save.parent_path(), error);
         if (const FileWrite written = writeFileAtomically(*kept, before->bytes, ops); !written) {
             return writeRefusal(*kept, written.error);
         }
         if (before->saveAside) {
-            const std::optional<std::filesystem::path> aside = stampedNameBeside(save, ".unreadable-", now, error);
+            const std::optional<std::filesystem::path> aside = stampedNameBeside(save, kUnreadableTag, now, error);
             if (!aside) return writeRefusal(save.parent_path(), error);
             if (ops.rename(save.c_str(), aside->c_str()) != 0) return writeRefusal(save, errno);
         }
@@ -259,8 +228,8 @@ SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem:
     if (const FileWrite written = writeFileAtomically(save, imported.bytes, ops); !written) {
         return writeRefusal(save, written.error);
     }
-    if (!kept) return done(m("transfer_imported_fresh", {{"file", printable(source)}}));
-    return done(m("transfer_imported", {{"file", printable(source)}, {"kept", printable(kept->filename())}}));
+    if (!kept) return done(m("transfer_imported_fresh", {{"file", printablePath(source)}}));
+    return done(m("transfer_imported", {{"file", printablePath(source)}, {"kept", printablePath(kept->filename())}}));
 }
 
 } // namespace qm

@@ -2,7 +2,7 @@
 
 #include "l10n/app_lang.h"
 #include "l10n/l10n.h"
-#include "state/persist_store_io.h"
+#include "state/save_move_line.h"
 #include "state/save_transfer.h"
 
 #include <algorithm>
@@ -68,8 +68,15 @@ std::optional<int> runSaveTransferOption(std::span<const std::string_view> args,
         return EXIT_FAILURE;
     }
     const SystemClock clock;
-    const SaveTransfer transfer = words.option == kExport ? exportSave(supportDir(), words.file, words.force)
-                                                          : importSave(supportDir(), words.file, clock);
+    // The save is looked for where the game would play it, moved there first
+    // as at any start. The import takes the lock again itself.
+    SettledFolder settled = settleSaveFolder(savePlaces());
+    settled.lock.reset();
+    if (const std::optional<SaveMoveLine> move = saveMoveLine(settled.move)) {
+        (move->warning ? err : out) << move->text << "\n";
+    }
+    const SaveTransfer transfer = words.option == kExport ? exportSave(settled.dir, words.file, words.force)
+                                                          : importSave(settled.dir, words.file, clock);
     (transfer.ok ? out : err) << transfer.line << "\n";
     return transfer.ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -70,6 +70,7 @@ inline const std::filesystem::path& freshSupportDir()
             if (::mkdtemp(pattern.data()) == nullptr) broken("no temporary folder");
         }
         ::setenv("HOME", pattern.c_str(), 1);
+        ::unsetenv("XDG_DATA_HOME");
         return supportDir();
     }();
     std::error_code ignored;

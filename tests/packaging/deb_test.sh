@@ -37,9 +37,11 @@ done
 
 home="$scratch/home"
 mkdir -p "$home"
+unset XDG_DATA_HOME
 printf 'plant grass\n' | HOME="$home" /usr/bin/quillmoss-term >"$scratch/term.out" 2>&1 ||
     fail "quillmoss-term: $(tail -n 5 "$scratch/term.out")"
 grep -q "planted" "$scratch/term.out" || fail "the installed quillmoss-term did not plant: $(tail -n 5 "$scratch/term.out")"
+[ -s "$home/.local/share/Quillmoss/quillmoss-state-v11.json" ] || fail "no save in $home/.local/share/Quillmoss"
 HOME="$home" QT_QPA_PLATFORM=offscreen /usr/bin/quillmoss --grab "$scratch/window.png" >"$scratch/window.out" 2>&1 ||
     fail "the installed quillmoss: $(tail -n 5 "$scratch/window.out")"
 

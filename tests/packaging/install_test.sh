@@ -57,6 +57,7 @@ status=0
 # window draws its first frame offscreen and saves on the way out.
 home="$scratch/home"
 mkdir -p "$home"
+unset XDG_DATA_HOME
 printf 'plant grass\n' | HOME="$home" "$prefix/bin/quillmoss-term" >"$scratch/term.out" 2>&1 ||
     fail "quillmoss-term: $(tail -n 5 "$scratch/term.out")"
 grep -q "planted" "$scratch/term.out" || fail "quillmoss-term did not plant: $(tail -n 5 "$scratch/term.out")"

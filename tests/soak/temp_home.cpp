@@ -14,7 +14,9 @@ TempHome::TempHome()
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error{"cannot make a temporary HOME"};
     m_path = pattern;
     if (const char* home = std::getenv("HOME")) m_previousHome = home;
+    if (const char* data = std::getenv("XDG_DATA_HOME")) m_previousDataHome = data;
     ::setenv("HOME", m_path.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
     m_saveFile = supportDir() / kSaveFileName;
 }
 
@@ -25,6 +27,7 @@ TempHome::~TempHome()
     } else {
         ::unsetenv("HOME");
     }
+    if (m_previousDataHome) ::setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
     if (m_keep) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);

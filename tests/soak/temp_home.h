@@ -6,8 +6,8 @@
 
 namespace qm::soak {
 
-// HOME pointed at a fresh temporary folder for as long as this lives, so the
-// game's save lands there; removed afterwards unless kept for a look.
+// HOME pointed at a fresh temporary folder (and XDG_DATA_HOME unset) for as
+// long as this lives, so the game's save lands there; removed afterwards unless kept for a look.
 class TempHome {
 public:
     TempHome();
@@ -25,6 +25,7 @@ private:
     std::filesystem::path m_path{};
     std::filesystem::path m_saveFile{};
     std::optional<std::string> m_previousHome{};
+    std::optional<std::string> m_previousDataHome{};
     bool m_keep{false};
 };
 

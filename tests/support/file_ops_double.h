@@ -95,6 +95,7 @@ public:
     }
 
     int unlink(const char* path) override { return posixFileOps().unlink(path); }
+    int rmdir(const char* path) override { return posixFileOps().rmdir(path); }
 
 private:
     bool fails(FileStep step)

@@ -29,6 +29,7 @@ public:
         m_pid = forkpty(&m_master, nullptr, nullptr, &size);
         if (m_pid == 0) {
             setenv("HOME", home.c_str(), 1);
+            unsetenv("XDG_DATA_HOME");
             setenv("TERM", "xterm-256color", 1);
             setenv("LANG", "C.UTF-8", 1);
             unsetenv("LC_ALL");

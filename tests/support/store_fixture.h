@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,9 @@ inline std::vector<std::filesystem::path> tempFilesLeftFor(const std::filesystem
     return left;
 }
 
-// Every test gets a HOME of its own in a fresh temporary directory, English
-// texts, and its environment and language back afterwards.
+// Every test gets a HOME of its own in a fresh temporary directory (and no
+// XDG_DATA_HOME, so the save lives under it), English texts, and its
+// environment (HOME, XDG_DATA_HOME, TMPDIR) and language back afterwards.
 class TempHomeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -61,8 +63,11 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "quillmoss-store-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_home = pattern;
-        if (const char* home = std::getenv("HOME")) m_previousHome = home;
+        for (auto& [name, value] : m_environment) {
+            if (const char* set = std::getenv(name)) value = set;
+        }
         ::setenv("HOME", m_home.c_str(), 1);
+        ::unsetenv("XDG_DATA_HOME");
         m_previousLang = L10n::lang();
         L10n::setLang(AppLang::en);
     }
@@ -70,17 +75,21 @@ protected:
     void TearDown() override
     {
         L10n::setLang(m_previousLang);
-        if (m_previousHome) {
-            ::setenv("HOME", m_previousHome->c_str(), 1);
-        } else {
-            ::unsetenv("HOME");
+        for (const auto& [name, value] : m_environment) {
+            if (value) {
+                ::setenv(name, value->c_str(), 1);
+            } else {
+                ::unsetenv(name);
+            }
         }
         std::error_code ignored;
         std::filesystem::remove_all(m_home, ignored);
     }
 
     [[nodiscard]] const std::filesystem::path& home() const { return m_home; }
-    [[nodiscard]] std::filesystem::path supportDir() const
+    [[nodiscard]] std::filesystem::path supportDir() const { return m_home / ".local" / "share" / "Quillmoss"; }
+    // Where earlier versions kept the save.
+    [[nodiscard]] std::filesystem::path earlierDir() const
     {
         return m_home / "Library" / "Application Support" / "Quillmoss";
     }
@@ -88,7 +97,8 @@ protected:
 
 private:
     std::filesystem::path m_home{};
-    std::optional<std::string> m_previousHome{};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_environment{
+        {"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}, {"TMPDIR", std::nullopt}};
     AppLang m_previousLang{AppLang::en};
 };
 

@@ -35,6 +35,7 @@ public:
             dup2(err[1], STDERR_FILENO);
             for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
             setenv("HOME", home.c_str(), 1);
+            unsetenv("XDG_DATA_HOME");
             setenv("NO_COLOR", "1", 1);
             setenv("LANG", lang.c_str(), 1);
             unsetenv("LC_ALL");

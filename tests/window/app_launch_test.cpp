@@ -78,7 +78,7 @@ class AppLaunchTest final : public QObject {
     Q_OBJECT
 
 private:
-    [[nodiscard]] QString supportDir() const { return m_home->path() + "/Library/Application Support/Quillmoss"; }
+    [[nodiscard]] QString supportDir() const { return m_home->path() + "/.local/share/Quillmoss"; }
     [[nodiscard]] QString saveFile() const { return supportDir() + "/quillmoss-state-v11.json"; }
 
     std::optional<QTemporaryDir> m_home{};
@@ -89,6 +89,7 @@ private Q_SLOTS:
         m_home.emplace();
         QVERIFY(m_home->isValid());
         qputenv("HOME", m_home->path().toUtf8());
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void cleanup() { m_home.reset(); }

@@ -168,6 +168,7 @@ public:
     DrawnLog()
     {
         qputenv("HOME", m_home.path().toUtf8());
+        qunsetenv("XDG_DATA_HOME");
         m_view.resize(520, 540);
         m_launch.emplace(launchQuillmoss(AppHost{m_view, [](std::string_view, const WindowBytes&) {
                                                      return encodeReply(WindowReply::success());

@@ -17,7 +17,7 @@ source "$(dirname "$0")/own_display.sh"
 start_own_display
 
 use_own_home
-save="$HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json"
+save="$HOME/.local/share/Quillmoss/quillmoss-state-v11.json"
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
 want_x=$((screen_w - 520 - 20))

@@ -58,6 +58,7 @@ start_own_display() {
 # own, and none of the platform or renderer choices of whoever runs it.
 use_own_home() {
     export HOME=$work/home LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run
+    unset XDG_DATA_HOME
     mkdir -p "$HOME"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QUICK_BACKEND QSG_RHI_BACKEND

@@ -17,7 +17,7 @@ source "$here/own_display.sh"
 start_own_display
 use_own_home
 start_accessibility_bus
-save="$HOME/Library/Application Support/Quillmoss/quillmoss-state-v11.json"
+save="$HOME/.local/share/Quillmoss/quillmoss-state-v11.json"
 
 # A new game on disk, made by the terminal edition reading no commands.
 "$term" </dev/null >"$work/term.out" 2>&1 || fail "the terminal edition could not make a game: $(cat "$work/term.out")"

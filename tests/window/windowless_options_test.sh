@@ -17,9 +17,9 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_DATA_HOME
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-save_in() { echo "$1/Library/Application Support/Quillmoss/quillmoss-state-v11.json"; }
+save_in() { echo "$1/.local/share/Quillmoss/quillmoss-state-v11.json"; }
 balance() { printf 'stats\n' | HOME=$1 "$term" | grep -o -m1 'bal [0-9]*\$'; }
 
 export HOME=$work/first
