@@ -201,6 +201,13 @@ class Window:
         text = self.log.queryText()
         return text.getText(0, text.characterCount).split("\n")
 
+    def logged(self, said):
+        """Whether what was said is lines of the log, in order: an answer may
+        be more than one (a quest's progress follows the deed)."""
+        lines = self.log_lines()
+        said_lines = said.split("\n")
+        return any(lines[i:i + len(said_lines)] == said_lines for i in range(len(lines)))
+
     def focus_field(self):
         subprocess.run(["xdotool", "windowfocus", "--sync", self.x_window], check=True)
         self.field.queryComponent().grabFocus()
@@ -272,7 +279,7 @@ if "frobnicate" not in said:
 
 # The world's own line: a dish comes ready, spoken once as a line of the log.
 dish = wait_for("the dish on burner 1 to be spoken", lambda: next((s for s in heard.said() if is_world(s)), None))
-if dish not in window.log_lines():
+if not window.logged(dish):
     fail("the dish was spoken as %r, which is no line of the log" % dish)
 
 # The whole status line on Ctrl+Shift+S, as its name reads (the dish is said by now).
@@ -362,7 +369,7 @@ mark = len(heard.said())
 window.key("Return")
 watered = wait_for("the answer to Enter on plot 1",
                    lambda: next((s for s in heard.said()[mark:] if not is_world(s)), None))
-if watered not in window.log_lines() or "@1" not in watered:
+if not window.logged(watered) or "@1" not in watered:
     fail("Enter on the carrot's plot was answered %r" % watered)
 walk("shift+F6", "Shift+F6 back to the tabs", pyatspi.ROLE_PAGE_TAB, "garden")
 walk("Right", "Right to the shop's tab", pyatspi.ROLE_PAGE_TAB, "shop")
@@ -378,7 +385,7 @@ mark = len(heard.said())
 window.key("Return")
 bought = wait_for("the answer to Enter on the carrot's row",
                   lambda: next((s for s in heard.said()[mark:] if not is_world(s)), None))
-if not bought.startswith("bought") or bought not in window.log_lines():
+if not bought.startswith("bought") or not window.logged(bought):
     fail("Enter on the carrot's row was answered %r" % bought)
 window.focus_field()
 
