@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package made from this build: lintian finds no error in it, apt
-# installs it on this machine, the terminal edition plays from /usr/bin, and
-# removing it leaves none of its files behind. Skipped (77) where apt cannot
-# install (not root) or dpkg-shlibdeps is missing.
+# The Debian package made from this build: lintian finds no error in it, it
+# depends on the package of every QML module the screens import, apt installs
+# it on this machine, the terminal edition plays from /usr/bin, and removing it
+# leaves none of its files behind. Skipped (77) where apt cannot install (not
+# root) or dpkg-shlibdeps is missing.
 set -euo pipefail
 build="$1"
+screens="$2"
 fail() { echo "package test: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "package test: not root, apt cannot install here"; exit 77; }
 command -v dpkg-shlibdeps >/dev/null || { echo "package test: no dpkg-shlibdeps"; exit 77; }
@@ -26,6 +28,17 @@ if command -v lintian >/dev/null; then
     lintian "$deb" >"$scratch/lintian.out" 2>&1 || true
     if grep -q '^E:' "$scratch/lintian.out"; then fail "lintian: $(grep '^E:' "$scratch/lintian.out")"; fi
 fi
+
+# This machine has every QML module the build needs, so a missing one would
+# only show on a player's machine: as a window with nothing drawn in it.
+depends="$(dpkg-deb -f "$deb" Depends)"
+qml="$(qtpaths6 --query QT_INSTALL_QML 2>/dev/null || /usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_QML)"
+for module in $(grep -rhoE '^import [A-Za-z][A-Za-z.]*' "$screens" --include='*.qml' | awk '{print $2}' | sort -u); do
+    [ "$module" = Quillmoss ] && continue
+    owner="$(dpkg -S "$qml/${module//.//}/qmldir" 2>/dev/null | cut -d: -f1)"
+    [ -n "$owner" ] || fail "no package here provides the QML module $module"
+    grep -qE "(^|, )$owner( |,|$)" <<<"$depends" || fail "it does not depend on $owner, which holds the QML module $module"
+done
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$scratch/apt.out" 2>&1 ||
     fail "apt-get install: $(tail -n 5 "$scratch/apt.out")"
