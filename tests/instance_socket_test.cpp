@@ -51,12 +51,12 @@ TEST_F(InstanceSocketTest, SocketPlace_InAPrivateRuntimeFolder_NamedAfterTheSave
 {
     const std::filesystem::path temp = m_dir / "tmp";
     std::filesystem::create_directory(temp);
-    const SocketPlace place = instanceSocketPlace(m_dir.c_str(), temp, "/home/a/Library/Application Support/Quillmoss");
+    const SocketPlace place = instanceSocketPlace(m_dir.c_str(), temp, "/home/a/.local/share/Quillmoss");
     ASSERT_FALSE(place.block);
     EXPECT_EQ(std::filesystem::path{place.path}.parent_path(), m_dir);
-    EXPECT_EQ(instanceSocketPlace(m_dir.c_str(), temp, "/home/a/Library/Application Support/Quillmoss").path,
+    EXPECT_EQ(instanceSocketPlace(m_dir.c_str(), temp, "/home/a/.local/share/Quillmoss").path,
               place.path);
-    EXPECT_NE(instanceSocketPlace(m_dir.c_str(), temp, "/home/b/Library/Application Support/Quillmoss").path,
+    EXPECT_NE(instanceSocketPlace(m_dir.c_str(), temp, "/home/b/.local/share/Quillmoss").path,
               place.path);
 
     // A runtime folder others may enter is not used; a private one of our own under the temporary folder is.
