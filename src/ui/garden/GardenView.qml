@@ -5,24 +5,10 @@ import Quillmoss
 // right. Everything shown and every click comes from GardenPanelModel. The
 // keys walk the rail up and down and the grid in both directions; Right
 // leaves the rail for the grid, Left from the grid's first column comes back.
-FocusScope {
+PanelView {
     id: root
 
-    required property GameSession session
-
-    function takeFocus() {
-        return keys.takeFocus()
-    }
-
-    function recover() {
-        return keys.recover()
-    }
-
-    PanelKeys {
-        id: keys
-
-        groups: [rail, grid]
-    }
+    keys.groups: [rail, grid]
 
     GardenPanelModel {
         id: panel
@@ -37,7 +23,7 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         panel: panel
-        onStopFocused: (index, stop) => keys.note(rail, index, stop)
+        onStopFocused: (index, stop) => root.keys.note(rail, index, stop)
         onGridWanted: grid.focusNear(grid.lastIndex)
     }
 
@@ -58,7 +44,7 @@ FocusScope {
             anchors.top: panel.extraRow ? parent.top : undefined
             anchors.topMargin: rail.listTop
             panel: panel
-            onStopFocused: (index, stop) => keys.note(grid, index, stop)
+            onStopFocused: (index, stop) => root.keys.note(grid, index, stop)
             onRailWanted: rail.focusNear(rail.lastIndex)
         }
     }
@@ -179,7 +165,6 @@ FocusScope {
         required property string tip
         required property string spoken
         property GardenPanelModel panel
-        readonly property bool keyStop: true
 
         objectName: "seed-" + seedId
         Accessible.role: Accessible.Button
@@ -360,7 +345,6 @@ FocusScope {
         required property string spoken
         property GardenPanelModel panel
         readonly property real emojiSize: 13
-        readonly property bool keyStop: true
 
         // What the plot shows is passed in only so the tip is written again when it changes.
         function describe(emoji, meta, kind) {
@@ -543,7 +527,6 @@ FocusScope {
                 }
             }
         }
-
 
         MouseArea {
             id: plotMouse

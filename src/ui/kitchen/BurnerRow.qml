@@ -7,8 +7,6 @@ import Quillmoss
 Item {
     id: root
 
-    readonly property bool keyStop: true
-
     required property int index
     required property string title
     required property bool idle

@@ -7,8 +7,6 @@ import Quillmoss
 Rectangle {
     id: root
 
-    readonly property bool keyStop: true
-
     required property int index
     required property string face
     required property string name

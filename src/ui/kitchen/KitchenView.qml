@@ -4,34 +4,21 @@ import Quillmoss
 // The kitchen: cook and counter sub-tabs over the tab chosen. What it shows
 // and what a click does come from KitchenPanelModel. The keys walk the
 // sub-tabs, then the tab's stops.
-FocusScope {
+PanelView {
     id: root
 
-    required property GameSession session
-
-    function takeFocus() {
-        return keys.takeFocus()
-    }
-
-    function recover() {
-        return keys.recover()
-    }
-
-    PanelKeys {
-        id: keys
-
-        groups: [subtabs].concat(tab.item ? tab.item.groups : [])
-    }
+    keys.groups: [subtabs].concat(panel.counter ? (tab.item as KitchenCounter)?.groups ?? []
+                                                : (tab.item as KitchenCook)?.groups ?? [])
 
     Connections {
         target: tab.item
 
         function onNoted(group, index, stop) {
-            keys.note(group, index, stop)
+            root.keys.note(group, index, stop)
         }
 
         function onLeftGroup(group, step) {
-            keys.leave(group, step)
+            root.keys.leave(group, step)
         }
     }
 
@@ -47,8 +34,8 @@ FocusScope {
         objectName: "subtabs"
         width: root.width
         model: panel.subtabs
-        onStopFocused: (index, stop) => keys.note(subtabs, index, stop)
-        onLeaving: (step) => keys.leave(subtabs, step)
+        onStopFocused: (index, stop) => root.keys.note(subtabs, index, stop)
+        onLeaving: (step) => root.keys.leave(subtabs, step)
     }
 
     Loader {
@@ -64,7 +51,7 @@ FocusScope {
     // The tab's list fills the loader, so the bar stands beside the loader.
     ListScrollIndicator {
         objectName: "kitchenScroll"
-        list: tab.item
+        list: tab.item as Flickable
         x: tab.x + tab.width + gap
         y: tab.y
         height: tab.height

@@ -5,26 +5,13 @@ import Quillmoss
 // sub-tabs). What it shows and what a click does come from ListPanelModel.
 // The sub-tabs share the list; each one opens at its top. The keys walk the
 // sub-tabs, then the rows.
-FocusScope {
+PanelView {
     id: root
 
-    required property GameSession session
     // "inv", "shop" or "tools".
     property alias panel: model.panel
 
-    function takeFocus() {
-        return keys.takeFocus()
-    }
-
-    function recover() {
-        return keys.recover()
-    }
-
-    PanelKeys {
-        id: keys
-
-        groups: [subtabs, list]
-    }
+    keys.groups: [subtabs, list]
 
     ListPanelModel {
         id: model
@@ -41,8 +28,8 @@ FocusScope {
         height: visible ? implicitHeight : 0
         visible: count > 0
         model: model.subtabs
-        onStopFocused: (index, stop) => keys.note(subtabs, index, stop)
-        onLeaving: (step) => keys.leave(subtabs, step)
+        onStopFocused: (index, stop) => root.keys.note(subtabs, index, stop)
+        onLeaving: (step) => root.keys.leave(subtabs, step)
     }
 
     PanelList {
@@ -53,8 +40,8 @@ FocusScope {
         width: root.width
         height: root.height - y
         panelList: model.list
-        onStopFocused: (index, stop) => keys.note(list, index, stop)
-        onLeaving: (step) => keys.leave(list, step)
+        onStopFocused: (index, stop) => root.keys.note(list, index, stop)
+        onLeaving: (step) => root.keys.leave(list, step)
     }
 
     ListScrollIndicator {

@@ -10,7 +10,9 @@ QtObject {
     property var groups: []
     // The stop last given the keys while it exists, its group and its place there.
     property Item lastStop: null
-    property Item lastGroup: null
+    // Groups are of many kinds (lists, rails, grids, rows of buttons) that
+    // share only enter() and focusNear().
+    property var lastGroup: null
     property int lastIndex: 0
 
     // A stop took the keys.

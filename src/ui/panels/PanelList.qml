@@ -72,7 +72,7 @@ ListView {
         required property string spoken
 
         function takeFocus() {
-            shown.item.forceActiveFocus()
+            (shown.item as Item).forceActiveFocus()
         }
 
         objectName: "block-" + key

@@ -8,8 +8,6 @@ import Quillmoss
 Item {
     id: root
 
-    readonly property bool keyStop: true
-
     property string emoji: ""
     property string label: ""
     property string meta: ""

@@ -77,8 +77,6 @@ Item {
         required property color fillColour
         required property color labelColour
 
-        readonly property bool keyStop: true
-
         signal clicked()
 
         objectName: "subtab-" + subtabId

@@ -43,12 +43,12 @@ Rectangle {
     Shortcut {
         sequence: "F6"
         enabled: shellState.expanded && body.item !== null
-        onActivated: body.item.nextRegion(1)
+        onActivated: (body.item as ExpandedBody).nextRegion(1)
     }
     Shortcut {
         sequence: "Shift+F6"
         enabled: shellState.expanded && body.item !== null
-        onActivated: body.item.nextRegion(-1)
+        onActivated: (body.item as ExpandedBody).nextRegion(-1)
     }
     // The boss key: gone from the screen at once, the game goes on.
     Shortcut {

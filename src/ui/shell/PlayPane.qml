@@ -22,7 +22,8 @@ Rectangle {
 
     // The keys land in the panel, where they were last there, else on its first stop.
     function takePanelFocus() {
-        return viewBody.item !== null && viewBody.item.takeFocus()
+        const panel = viewBody.item as PanelView
+        return panel !== null && panel.takeFocus()
     }
 
     function openTab(index) {
@@ -35,9 +36,9 @@ Rectangle {
     // The stop with the keys went with its row, or the panel itself was
     // replaced: the panel gives the keys to the stop at its place.
     function recoverPanelFocus() {
-        const holder = root.Window.activeFocusItem
-        if (panelScope.activeFocus && holder !== null && holder.keyStop !== true && viewBody.item !== null)
-            viewBody.item.recover()
+        const panel = viewBody.item as PanelView
+        if (panelScope.activeFocus && panel !== null && !panel.holdsStop(root.Window.activeFocusItem))
+            panel.recover()
     }
 
     radius: 6
@@ -55,9 +56,9 @@ Rectangle {
     Connections {
         target: root.Window.window
 
+        // Decided once the stop that took the keys has told its panel so.
         function onActiveFocusItemChanged() {
-            const holder = root.Window.activeFocusItem
-            if (panelScope.activeFocus && holder !== null && holder.keyStop !== true)
+            if (panelScope.activeFocus)
                 Qt.callLater(root.recoverPanelFocus)
         }
     }

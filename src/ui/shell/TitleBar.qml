@@ -37,6 +37,8 @@ Item {
             ]
 
             delegate: Rectangle {
+                id: dot
+
                 required property var modelData
                 required property int index
 
@@ -51,7 +53,7 @@ Item {
 
                 TapHandler {
                     // The yellow dot quits as the red one does; the green one folds the window.
-                    onTapped: index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
+                    onTapped: dot.index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
                 }
             }
         }
