@@ -136,7 +136,9 @@ SettledFolder settleSaveFolder(const SavePlaces& places, FileOps& ops)
         // the lock, or an empty folder.
         int error = 0;
         const std::optional<std::vector<std::string>> names = travellers(from, error);
-        if (names && names->empty() &&
+        std::error_code probe;
+        const bool ours = regularFileAt(from / kLockFileName) || std::filesystem::is_empty(from, probe);
+        if (names && names->empty() && ours &&
             SaveLock::tryAcquire(from / kLockFileName, ops).outcome == SaveLockOutcome::acquired) {
             clearAway(from, ops);
         }
