@@ -31,10 +31,12 @@ bool anythingAt(const fs::path& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+const std::string kBackupName = std::string{kSaveFileName} + kBackupSuffix;
+
 // What an earlier version would have played: the save, or its last good copy.
 bool holdsGame(const fs::path& dir)
 {
-    return regularFileAt(dir / kSaveFileName) || regularFileAt(dir / (std::string{kSaveFileName} + kBackupSuffix));
+    return regularFileAt(dir / kSaveFileName) || regularFileAt(dir / kBackupName);
 }
 
 bool isStamped(std::string_view name, std::string_view tag)
@@ -53,7 +55,7 @@ std::optional<std::vector<std::string>> travellers(const fs::path& dir, int& err
     for (fs::directory_iterator entry{dir, failure}; !failure && entry != fs::directory_iterator{};
          entry.increment(failure)) {
         const std::string name = entry->path().filename().string();
-        const bool companion = name == std::string{kSaveFileName} + kBackupSuffix || isStamped(name, kUnreadableTag) ||
+        const bool companion = name == kBackupName || isStamped(name, kUnreadableTag) ||
                                isStamped(name, kBeforeImportTag);
         if (companion && regularFileAt(entry->path())) names.push_back(name);
     }
@@ -137,8 +139,8 @@ SettledFolder settleSaveFolder(const SavePlaces& places, FileOps& ops)
         int error = 0;
         const std::optional<std::vector<std::string>> names = travellers(from, error);
         std::error_code probe;
-        const bool ours = regularFileAt(from / kLockFileName) || std::filesystem::is_empty(from, probe);
-        if (names && names->empty() && ours &&
+        if (names && names->empty() &&
+            (regularFileAt(from / kLockFileName) || std::filesystem::is_empty(from, probe)) &&
             SaveLock::tryAcquire(from / kLockFileName, ops).outcome == SaveLockOutcome::acquired) {
             clearAway(from, ops);
         }
