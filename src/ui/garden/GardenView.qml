@@ -193,15 +193,13 @@ PanelView {
             anchors.rightMargin: 6
             spacing: 5
 
-            Text {
+            EmojiGlyph {
                 id: seedEmoji
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: seed.emoji
-                textFormat: Text.PlainText
-                color: "white"
-                font.family: Theme.emojiFamily
-                font.pixelSize: 12
+                family: Theme.emojiFamily
+                pixelSize: 12
             }
 
             Text {
@@ -390,12 +388,13 @@ PanelView {
         }
 
         // The soil of an empty plot, faint and drained, under everything else.
-        DesaturatedEmoji {
+        EmojiGlyph {
             anchors.fill: parent
             visible: cell.kind === "empty"
             text: cell.soilEmoji
             family: Theme.emojiFamily
             pixelSize: 20
+            drained: true
             scale: 1.15
             opacity: 0.2
         }
@@ -449,29 +448,23 @@ PanelView {
                 width: cell.shooing ? cell.emojiSize * 1.4 : cell.emojiSize
                 height: cell.shooing ? cell.emojiSize * 1.25 : cell.emojiSize
 
-                Text {
+                EmojiGlyph {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    height: cell.emojiSize
                     text: cell.emoji
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: Theme.emojiFamily
-                    font.pixelSize: cell.emojiSize
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: cell.emojiSize
+                    family: Theme.emojiFamily
+                    pixelSize: cell.emojiSize
                 }
 
-                Text {
+                EmojiGlyph {
                     objectName: "shooHand"
                     x: parent.width + 1 - width
                     y: parent.height + 2 - height
+                    height: cell.emojiSize / 2
                     visible: cell.shooing
                     text: "✋"
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: Theme.emojiFamily
-                    font.pixelSize: cell.emojiSize / 2
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: cell.emojiSize / 2
+                    family: Theme.emojiFamily
+                    pixelSize: cell.emojiSize / 2
                 }
             }
 

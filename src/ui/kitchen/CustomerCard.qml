@@ -60,15 +60,12 @@ Rectangle {
             spacing: 6
             width: parent.width
 
-            Text {
+            EmojiGlyph {
                 width: 24
                 anchors.verticalCenter: parent.verticalCenter
-                horizontalAlignment: Text.AlignHCenter
                 text: root.face
-                textFormat: Text.PlainText
-                color: "white"
-                font.family: Theme.emojiFamily
-                font.pixelSize: 20
+                family: Theme.emojiFamily
+                pixelSize: 20
             }
 
             Text {
@@ -130,15 +127,13 @@ Rectangle {
                 width: parent.width - 12
                 spacing: 5
 
-                Text {
+                EmojiGlyph {
                     id: dishIcon
 
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.dishEmoji
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: Theme.emojiFamily
-                    font.pixelSize: 16
+                    family: Theme.emojiFamily
+                    pixelSize: 16
                 }
 
                 // Only the name gives way to a narrow card; the count stays whole after it.

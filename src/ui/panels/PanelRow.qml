@@ -60,17 +60,14 @@ Item {
                 height: 18
                 clip: true
 
-                Text {
+                EmojiGlyph {
                     objectName: "emoji"
                     anchors.centerIn: parent
-                    text: root.emoji
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.family: Theme.emojiFamily
-                    font.pixelSize: 14
                     // The same height for every emoji, whatever its font says.
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: 18
+                    height: 18
+                    text: root.emoji
+                    family: Theme.emojiFamily
+                    pixelSize: 14
                 }
             }
 

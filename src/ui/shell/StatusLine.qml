@@ -50,20 +50,36 @@ Item {
         Repeater {
             model: root.spans
 
-            delegate: Text {
+            delegate: Item {
+                id: spanPiece
+
                 required property string piece
                 required property color colour
                 required property bool medium
                 required property bool emoji
 
-                text: piece
-                textFormat: Text.PlainText
                 // A colour emoji fills its whole advance: keep the number after it apart.
-                rightPadding: emoji ? 2 : 0
-                color: colour
-                font.family: Theme.fontFamily
-                font.pixelSize: 10
-                font.weight: medium ? Font.Medium : Font.Normal
+                implicitWidth: emoji ? glyph.implicitWidth + 2 : label.implicitWidth
+                implicitHeight: Math.max(label.implicitHeight, glyph.implicitHeight)
+
+                Text {
+                    id: label
+
+                    text: spanPiece.emoji ? "" : spanPiece.piece
+                    textFormat: Text.PlainText
+                    color: spanPiece.colour
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 10
+                    font.weight: spanPiece.medium ? Font.Medium : Font.Normal
+                }
+
+                EmojiGlyph {
+                    id: glyph
+
+                    text: spanPiece.emoji ? spanPiece.piece : ""
+                    family: Theme.fontFamily
+                    pixelSize: 10
+                }
             }
         }
     }
