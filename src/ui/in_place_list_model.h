@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -70,6 +71,10 @@ void InPlaceListModel::syncRows(std::vector<Row>& rows, std::vector<Row> next, K
     // Kept rows tell the roles that moved; a row that changed place tells them all.
     const QList<int> roles = roleNames().keys();
     for (std::size_t at = 0; at < next.size() && at < rows.size(); ++at) {
+        // Most rows stand still from one beat of the clock to the next.
+        if constexpr (std::equality_comparable<Row>) {
+            if (rows[at] == next[at]) continue;
+        }
         QList<int> moved;
         for (const int role : roles) {
             if (valueOf(rows[at], role) != valueOf(next[at], role)) moved.append(role);
