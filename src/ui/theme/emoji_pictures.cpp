@@ -18,9 +18,13 @@ namespace qm {
 
 namespace {
 
-// The size the colour emoji font draws its pictures at: laid out there, a
-// glyph is its PNG unscaled.
-constexpr int kStrikeSize = 109;
+// The size the colour emoji font keeps its pictures at: drawn there, a glyph
+// is its PNG unscaled. Only pictures larger than a common one start there.
+constexpr int kFontsOwnSize = 109;
+// Larger than any emoji of the window at any zoom on a screen of one pixel to
+// a unit; the text engine keeps a copy of every glyph it draws, so the
+// common pictures start from this smaller one.
+constexpr int kCommonSize = 48;
 
 // More than the game has emoji, and their sizes at every zoom; past it the
 // pictures are made afresh rather than kept without end.
@@ -72,10 +76,10 @@ struct Strike {
     qreal height{0};
 };
 
-Strike struck(const QString& text)
+Strike struck(const QString& text, int size)
 {
     QFont font{family(theme::kEmojiFamily)};
-    font.setPixelSize(kStrikeSize);
+    font.setPixelSize(size);
     const QFontMetricsF measures{font};
     Strike strike{QImage{QSize{qMax(1, qCeil(measures.horizontalAdvance(text))), qMax(1, qCeil(measures.height()))},
                          QImage::Format_ARGB32_Premultiplied},
@@ -91,7 +95,7 @@ Strike struck(const QString& text)
 bool inColourFont(const QString& text)
 {
     QFont font{family(theme::kEmojiFamily)};
-    font.setPixelSize(kStrikeSize);
+    font.setPixelSize(kCommonSize);
     const QList<uint> points = text.toUcs4();
     // The one font itself, not the fallbacks a Text would try after it.
     return !points.isEmpty() && QRawFont::fromFont(font).supportsCharacter(points.front());
@@ -126,10 +130,10 @@ const Value& kept(QHash<QString, Value>& store, const QString& key, Make make)
     return *store.insert(key, make());
 }
 
-const Strike& strikeOf(const QString& text)
+const Strike& strikeOf(const QString& text, int size)
 {
     static QHash<QString, Strike> strikes;
-    return kept(strikes, text, [&text] { return struck(text); });
+    return kept(strikes, text + QChar{0x1F} + QString::number(size), [&text, size] { return struck(text, size); });
 }
 
 } // namespace
@@ -142,7 +146,7 @@ EmojiPlace emojiPlace(const EmojiLook& look)
         const QSizeF room{layout->lineAt(0).naturalTextWidth(), layout->lineAt(0).height()};
         return {room, QRectF{QPointF{0, 0}, room}};
     }
-    const Strike& strike = strikeOf(look.text);
+    const Strike& strike = strikeOf(look.text, kCommonSize);
     // Measures of the whole font, read without decoding a picture: every
     // emoji of the colour font has the same advance, its widest.
     const QFontMetricsF emoji = measuresOf(family(theme::kEmojiFamily), look.pixelSize);
@@ -179,7 +183,8 @@ QImage emojiPicture(const EmojiLook& look, qreal scale)
         });
     }
     return kept(pictures, key, [&look, pixels, scale] {
-        QImage picture = strikeOf(look.text).picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const Strike& strike = strikeOf(look.text, pixels.height() > kCommonSize ? kFontsOwnSize : kCommonSize);
+        QImage picture = strike.picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (look.drained) drain(picture);
         picture.setDevicePixelRatio(scale);
         return picture;
