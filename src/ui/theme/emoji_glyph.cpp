@@ -126,7 +126,8 @@ void EmojiGlyph::followWindow(QQuickWindow* window)
 void EmojiGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) update();
+    // Moved or resized: the picture goes on whole pixels again.
+    if (newGeometry != oldGeometry) update();
 }
 
 } // namespace qm

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace qm {
@@ -156,7 +157,8 @@ EmojiPlace emojiPlace(const EmojiLook& look)
     const qreal ascent = qMax(line.ascent(), emoji.ascent());
     const qreal descent = qMax(line.descent(), emoji.descent());
     const QSizeF box{strike.picture.width() * shrink, strike.picture.height() * shrink};
-    return {QSizeF{emoji.maxWidth() * emojiCount(look.text), ascent + descent},
+    // Whole units wide, so what follows an emoji in a row starts on a whole pixel too.
+    return {QSizeF{std::ceil(emoji.maxWidth() * emojiCount(look.text)), ascent + descent},
             QRectF{QPointF{0, ascent - emoji.ascent()}, box}};
 }
 

@@ -20,8 +20,9 @@ struct EmojiLook {
 };
 
 // Where a Text of this look would put the emoji: `room` is the Text's own
-// size (the emoji's advance by the family's line height), `box` the emoji's
-// picture within it, sitting on the line's baseline. In units.
+// size (the emoji's advance, rounded up to whole units, by the family's line
+// height), `box` the emoji's picture within it, sitting on the line's
+// baseline. In units.
 struct EmojiPlace {
     QSizeF room{0, 0};
     QRectF box{};
