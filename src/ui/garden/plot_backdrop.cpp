@@ -24,7 +24,9 @@ constexpr QRgb kExhaustedRed = 0x502828;
 constexpr int kExhaustedAlpha = 0x2E;
 constexpr double kShadowSigma = 8.0 * 0.57735 + 0.5;
 // Where the shadow has faded to nothing.
-constexpr double kReach = 16.0;
+constexpr double kShadowReach = 16.0;
+// The ring and the smoothing of its outer edge.
+constexpr double kGlowReach = kBlessedSpread + 1.0;
 // The planks' hard edge between their two fades.
 constexpr double kPlankEdge = 0.35;
 
@@ -82,9 +84,11 @@ void PlotBackdrop::setFillBottom(const QColor& colour)
 
 void PlotBackdrop::setGlow(const QString& glow)
 {
+    const qreal reachBefore = reach();
     if (!assignChanged(m_glow, glow)) return;
     update();
     Q_EMIT glowChanged();
+    if (reach() != reachBefore) Q_EMIT reachChanged();
 }
 
 void PlotBackdrop::setRadius(qreal radius)
@@ -96,12 +100,15 @@ void PlotBackdrop::setRadius(qreal radius)
 
 qreal PlotBackdrop::reach() const
 {
-    return kReach;
+    if (m_glow == QLatin1String("exhausted")) return kShadowReach;
+    if (m_glow == QLatin1String("blessed")) return kGlowReach;
+    return 0;
 }
 
 QRectF PlotBackdrop::box() const
 {
-    return QRectF{0, 0, width(), height()}.adjusted(kReach, kReach, -kReach, -kReach);
+    const qreal margin = reach();
+    return QRectF{0, 0, width(), height()}.adjusted(margin, margin, -margin, -margin);
 }
 
 void PlotBackdrop::paint(QPainter* painter)

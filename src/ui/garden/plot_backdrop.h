@@ -10,7 +10,9 @@ namespace qm {
 // The box of one plot under its border: the soil's slanted gradient, the
 // obstacle's planks or the flat fill of feeding pests, and around it the
 // golden glow of blessed soil or the dark shadow of exhausted soil. The item
-// reaches `reach` units past the box on every side so the glow has room.
+// reaches `reach` units past the box on every side, as far as its glow goes
+// and no farther: a plot without one is its box alone, and the neighbours'
+// changes do not draw it again.
 class PlotBackdrop : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +23,7 @@ class PlotBackdrop : public QQuickPaintedItem {
     // "none", "blessed" or "exhausted".
     Q_PROPERTY(QString glow READ glow WRITE setGlow NOTIFY glowChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
-    Q_PROPERTY(qreal reach READ reach CONSTANT)
+    Q_PROPERTY(qreal reach READ reach NOTIFY reachChanged)
 
 public:
     explicit PlotBackdrop(QQuickItem* parent = nullptr);
@@ -46,6 +48,7 @@ Q_SIGNALS:
     void fillBottomChanged();
     void glowChanged();
     void radiusChanged();
+    void reachChanged();
 
 private:
     [[nodiscard]] QRectF box() const;
