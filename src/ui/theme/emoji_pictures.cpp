@@ -70,6 +70,15 @@ QFontMetricsF measuresOf(const QString& family, int pixelSize)
     return QFontMetricsF{font};
 }
 
+// Emoji the text holds, each one glyph however many code points it joins.
+int emojiCount(const QString& text)
+{
+    QTextBoundaryFinder clusters{QTextBoundaryFinder::Grapheme, text};
+    int count = 0;
+    while (clusters.toNextBoundary() > 0) ++count;
+    return count;
+}
+
 // One emoji as the font draws it at its own size: the picture of its line,
 // and how high that line is in pixels of that size.
 struct Strike {
@@ -82,7 +91,9 @@ Strike struck(const QString& text, int size)
     QFont font{family(theme::kEmojiFamily)};
     font.setPixelSize(size);
     const QFontMetricsF measures{font};
-    Strike strike{QImage{QSize{qMax(1, qCeil(measures.horizontalAdvance(text))), qMax(1, qCeil(measures.height()))},
+    // Every emoji of the font is as wide as its widest: measuring the text would decode its picture once more.
+    const qreal advance = measures.maxWidth() * emojiCount(text);
+    Strike strike{QImage{QSize{qMax(1, qCeil(advance)), qMax(1, qCeil(measures.height()))},
                          QImage::Format_ARGB32_Premultiplied},
                   measures.height()};
     strike.picture.fill(Qt::transparent);
@@ -112,15 +123,6 @@ std::unique_ptr<QTextLayout> laidOut(const EmojiLook& look)
     layout->createLine();
     layout->endLayout();
     return layout;
-}
-
-// Emoji the text holds, each one glyph however many code points it joins.
-int emojiCount(const QString& text)
-{
-    QTextBoundaryFinder clusters{QTextBoundaryFinder::Grapheme, text};
-    int count = 0;
-    while (clusters.toNextBoundary() > 0) ++count;
-    return count;
 }
 
 template <class Value, class Make>
