@@ -58,11 +58,6 @@ void drain(QImage& image)
     }
 }
 
-QString family(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QFontMetricsF measuresOf(const QString& family, int pixelSize)
 {
     QFont font{family};
@@ -88,7 +83,7 @@ struct Strike {
 
 Strike struck(const QString& text, int size)
 {
-    QFont font{family(theme::kEmojiFamily)};
+    QFont font{QString::fromUtf8(theme::kEmojiFamily)};
     font.setPixelSize(size);
     const QFontMetricsF measures{font};
     // Every emoji of the font is as wide as its widest: measuring the text would decode its picture once more.
@@ -106,7 +101,7 @@ Strike struck(const QString& text, int size)
 // Whether the colour font draws the text: else its picture is another font's outline.
 bool inColourFont(const QString& text)
 {
-    QFont font{family(theme::kEmojiFamily)};
+    QFont font{QString::fromUtf8(theme::kEmojiFamily)};
     font.setPixelSize(kCommonSize);
     const QList<uint> points = text.toUcs4();
     // The one font itself, not the fallbacks a Text would try after it.
@@ -152,7 +147,7 @@ EmojiPlace emojiPlace(const EmojiLook& look)
     const Strike& strike = strikeOf(look.text, kCommonSize);
     // Measures of the whole font, read without decoding a picture: every
     // emoji of the colour font has the same advance, its widest.
-    const QFontMetricsF emoji = measuresOf(family(theme::kEmojiFamily), look.pixelSize);
+    const QFontMetricsF emoji = measuresOf(QString::fromUtf8(theme::kEmojiFamily), look.pixelSize);
     const QFontMetricsF line = measuresOf(look.family, look.pixelSize);
     // The font draws its pictures at fewer sizes than it is asked for: its line height tells which.
     const qreal shrink = emoji.height() / strike.height;
