@@ -5,7 +5,10 @@
 #include "ui/theme/emoji_pictures.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -210,6 +213,38 @@ TEST(EmojiPictures, OneEmojiAtOneSize_IsOnePictureEveryItemShares)
     EXPECT_NEAR(emojiPicture(lookOf(QStringLiteral("🥕"), 13), 2.0).width(), 2 * first.width(), 1);
     EXPECT_TRUE(emojiPicture(lookOf(QString{}, 13), 1.0).isNull());
     EXPECT_TRUE(emojiPicture(lookOf(QStringLiteral("🥕"), 0), 1.0).isNull());
+}
+
+// The emoji as the text engine draws it alone in a line of the colour font.
+QImage drawnAsText(const QString& text, int size)
+{
+    QFont font{QStringLiteral("Noto Color Emoji")};
+    font.setPixelSize(size);
+    const QFontMetricsF measures{font};
+    QImage drawn{QSize{qCeil(measures.maxWidth()), qCeil(measures.height())}, QImage::Format_ARGB32_Premultiplied};
+    drawn.fill(Qt::transparent);
+    QPainter painter{&drawn};
+    painter.setFont(font);
+    painter.drawText(QPointF{0, measures.ascent()}, text);
+    return drawn;
+}
+
+// At the two sizes pictures start from, one unscaled: the font's pictures read
+// straight from it (and a joined one, shaped by the text engine) are the text
+// engine's own pixels, placed where it puts them.
+TEST(EmojiPictures, AtTheSizesTheyStartFrom_AreThePixelsTheTextEngineDraws)
+{
+    for (const QString& emoji : {QStringLiteral("🥕"), QStringLiteral("☘️"), QStringLiteral("🌤️"),
+                                 QStringLiteral("🧱"), QStringLiteral("👩\u200D🍳")}) {
+        for (const int size : {48, 109}) {
+            SCOPED_TRACE(emoji.toStdString() + " at " + std::to_string(size));
+            const QImage expected = drawnAsText(emoji, size);
+            QImage picture = emojiPicture(lookOf(emoji, size), 1.0);
+            picture.setDevicePixelRatio(1.0);
+            ASSERT_EQ(picture.size(), expected.size());
+            EXPECT_EQ(picture.convertToFormat(expected.format()), expected);
+        }
+    }
 }
 
 TEST(EmojiPictures, Drained_KeepsTheShapeInDullerColours)

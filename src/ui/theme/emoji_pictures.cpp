@@ -1,6 +1,7 @@
 #include "ui/theme/emoji_pictures.h"
 
 #include "panels/theme.h"
+#include "ui/theme/emoji_font.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace qm {
 
@@ -74,8 +76,8 @@ int emojiCount(const QString& text)
     return count;
 }
 
-// One emoji as the font draws it at its own size: the picture of its line,
-// and how high that line is in pixels of that size.
+// One emoji drawn once at a size pictures start from: the picture of its
+// line, and how high that line is in pixels of that size.
 struct Strike {
     QImage picture;
     qreal height{0};
@@ -93,6 +95,18 @@ Strike struck(const QString& text, int size)
                   measures.height()};
     strike.picture.fill(Qt::transparent);
     QPainter painter{&strike.picture};
+    if (const std::optional<EmojiBitmap> bitmap = emojiFromFont(text)) {
+        // Where the text engine would put it: scaled from the font's own line to this one, on the baseline.
+        const qreal shrink = measures.height() / bitmap->lineHeight;
+        const QImage scaled = shrink < 1 ? bitmap->picture.scaled((QSizeF{bitmap->picture.size()} * shrink).toSize(),
+                                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         : bitmap->picture;
+        // Rounded as the text engine rounds: the baseline to the nearest pixel, the picture's edges outward.
+        painter.drawImage(QPoint{qFloor(bitmap->offset.x() * shrink),
+                                 qRound(measures.ascent()) + qFloor(bitmap->offset.y() * shrink)},
+                          scaled);
+        return strike;
+    }
     painter.setFont(font);
     painter.drawText(QPointF{0, measures.ascent()}, text);
     return strike;
