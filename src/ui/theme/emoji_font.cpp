@@ -23,12 +23,6 @@ struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
-// The library before the face: members go in reverse, the face first.
-struct ColourFace {
-    std::unique_ptr<FT_LibraryRec_, LibraryCloser> library;
-    std::unique_ptr<FT_FaceRec_, FaceCloser> face;
-};
-
 struct FontFile {
     QByteArray path;
     int index{0};
@@ -71,29 +65,33 @@ int largestStrike(FT_Face face)
     return largest;
 }
 
-ColourFace opened()
+using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+
+FT_Library library()
 {
-    ColourFace opened;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return opened;
-    opened.library.reset(library);
-    const std::optional<FontFile> file = fileOf(QByteArray{theme::kEmojiFamily.data(),
-                                                           static_cast<qsizetype>(theme::kEmojiFamily.size())});
-    FT_Face face = nullptr;
-    if (!file || FT_New_Face(library, file->path.constData(), file->index, &face) != 0) return opened;
-    opened.face.reset(face);
-    // A font of outlines or layers draws no PNG: the text engine does it as well.
-    if (!FT_HAS_COLOR(face) || face->num_fixed_sizes == 0 || FT_Select_Size(face, largestStrike(face)) != 0) {
-        opened.face.reset();
-    }
-    return opened;
+    static const std::unique_ptr<FT_LibraryRec_, LibraryCloser> library = [] {
+        FT_Library made = nullptr;
+        return std::unique_ptr<FT_LibraryRec_, LibraryCloser>{FT_Init_FreeType(&made) == 0 ? made : nullptr};
+    }();
+    return library.get();
 }
 
-// Opened at the first emoji and kept: the file is mapped, not read.
-FT_Face colourFace()
+// Opened for each new emoji and closed after: kept open, the font's file
+// would stay mapped twice, once for the text engine and once here.
+Face colourFace()
 {
-    static const ColourFace face = opened();
-    return face.face.get();
+    static const std::optional<FontFile> file = fileOf(QByteArray{
+        theme::kEmojiFamily.data(), static_cast<qsizetype>(theme::kEmojiFamily.size())});
+    FT_Face opened = nullptr;
+    if (library() == nullptr || !file || FT_New_Face(library(), file->path.constData(), file->index, &opened) != 0) {
+        return nullptr;
+    }
+    Face face{opened};
+    // A font of outlines or layers draws no PNG: the text engine does it as well.
+    if (!FT_HAS_COLOR(opened) || opened->num_fixed_sizes == 0 || FT_Select_Size(opened, largestStrike(opened)) != 0) {
+        return nullptr;
+    }
+    return face;
 }
 
 // The one code point a text stands for, its presentation selector aside.
@@ -124,9 +122,11 @@ QImage pictureOf(const FT_Bitmap& bitmap)
 std::optional<EmojiBitmap> emojiFromFont(const QString& text)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "FreeType's BGRA is read as Qt's ARGB32");
-    const FT_Face face = colourFace();
     const std::optional<char32_t> point = lonePoint(text);
-    if (face == nullptr || !point) return std::nullopt;
+    if (!point) return std::nullopt;
+    const Face opened = colourFace();
+    const FT_Face face = opened.get();
+    if (face == nullptr) return std::nullopt;
     const FT_UInt glyph = FT_Get_Char_Index(face, *point);
     if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0) return std::nullopt;
     const FT_GlyphSlot slot = face->glyph;
