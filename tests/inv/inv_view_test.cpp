@@ -208,10 +208,11 @@ TEST_F(InvViewTest, HoveringARow_ShowsItsTipAfterTheThemesDelay_AndNoTipWhereThe
         return row->parentItem()->findChild<QObject*>(QStringLiteral("gameToolTip"));
     };
 
-    // Nothing shows for a row without a tip, however long the mouse rests on it.
+    // Nothing shows for a row without a tip, however long the mouse rests on
+    // it: its tip is not wanted, so no delay starts that could show it.
     QObject* none = tipOver("balance · lv 1");
     ASSERT_NE(none, nullptr);
-    QTest::qWait(3 * 350);
+    EXPECT_FALSE(none->property("wanted").toBool());
     EXPECT_FALSE(none->property("shown").toBool());
 
     QObject* tip = tipOver("Clover tea");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/controller_fixture.h"
+#include "support/model_testers.h"
 #include "support/quick_items.h"
 #include "ui/game_session.h"
 
@@ -58,6 +59,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             polishAll(m_view->rootObject());
         }
+        checkModelsUnder(m_view->rootObject());
     }
 
     static void polishAll(QQuickItem* shown)

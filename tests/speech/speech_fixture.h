@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/model_testers.h"
 #include "support/quick_items.h"
 #include "terminal/terminal_fixture.h"
 #include "ui/shell/announcer.h"
@@ -40,6 +41,7 @@ protected:
             QCoreApplication::processEvents();
             if (QQuickItem* shown = item("terminalList")) shown->ensurePolished();
         }
+        checkModelsUnder(m_scene->rootObject());
     }
 
     [[nodiscard]] QQuickItem* item(const char* name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/model_testers.h"
 #include "support/quick_items.h"
 #include "terminal/terminal_fixture.h"
 
@@ -52,6 +53,7 @@ protected:
             if (m_scene && m_scene->rootObject()) polish(m_scene->rootObject());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        if (m_scene && m_scene->rootObject()) checkModelsUnder(m_scene->rootObject());
     }
 
     static void polish(QQuickItem* item)

@@ -2,6 +2,7 @@
 // platform: keys typed into the real field, the real list scrolled, the pane
 // folded away and back as the shell does.
 #include "config/build_settings.h"
+#include "support/model_testers.h"
 #include "terminal/terminal_fixture.h"
 
 #include <QDesktopServices>
@@ -62,6 +63,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (QQuickItem* shown = list()) shown->ensurePolished();
         }
+        checkModelsUnder(m_scene->rootObject());
     }
 
     void type(const QString& text)
