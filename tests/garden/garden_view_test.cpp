@@ -346,7 +346,7 @@ TEST_F(GardenViewTest, SavedUnknownCrop_DrawnAsAQuestionMarkWithABar_TipSaysSo)
 
     QQuickItem* cell = item("plot-3");
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->property("kind").toString(), QStringLiteral("plant"));
+    EXPECT_EQ(cell->property("kind").toInt(), PlotListModel::Plant);
     EXPECT_EQ(cell->property("emoji").toString(), QStringLiteral("?"));
     const QQuickItem* bar = findItem(cell, QStringLiteral("bar"));
     ASSERT_NE(bar, nullptr);

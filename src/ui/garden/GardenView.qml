@@ -322,7 +322,7 @@ PanelView {
         required property int index
         required property string number
         required property color numberColour
-        required property string kind
+        required property int kind
         required property string emoji
         required property bool shooing
         required property bool hasBar
@@ -332,10 +332,10 @@ PanelView {
         required property string metaTags
         required property color metaColour
         required property color borderColour
-        required property string fill
+        required property int fill
         required property color fillTop
         required property color fillBottom
-        required property string glow
+        required property int glow
         required property string soilEmoji
         required property bool hasPip
         required property color pipColour
@@ -390,7 +390,7 @@ PanelView {
         // The soil of an empty plot, faint and drained, under everything else.
         EmojiGlyph {
             anchors.fill: parent
-            visible: cell.kind === "empty"
+            visible: cell.kind === PlotListModel.Empty
             text: cell.soilEmoji
             family: Theme.emojiFamily
             pixelSize: 20
@@ -413,7 +413,7 @@ PanelView {
 
         Text {
             anchors.centerIn: parent
-            visible: cell.kind === "empty"
+            visible: cell.kind === PlotListModel.Empty
             text: "·"
             textFormat: Text.PlainText
             color: Theme.dim
@@ -439,7 +439,7 @@ PanelView {
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 3
-            visible: cell.kind !== "empty"
+            visible: cell.kind !== PlotListModel.Empty
 
             // While shooing, the emoji sits in a box 1.4 × 1.25 emoji sizes
             // with the hand hanging over its lower right corner.

@@ -61,7 +61,7 @@ PlotBackdrop::PlotBackdrop(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void PlotBackdrop::setFill(const QString& fill)
+void PlotBackdrop::setFill(Fill fill)
 {
     if (!assignChanged(m_fill, fill)) return;
     update();
@@ -82,7 +82,7 @@ void PlotBackdrop::setFillBottom(const QColor& colour)
     Q_EMIT fillBottomChanged();
 }
 
-void PlotBackdrop::setGlow(const QString& glow)
+void PlotBackdrop::setGlow(Glow glow)
 {
     const qreal reachBefore = reach();
     if (!assignChanged(m_glow, glow)) return;
@@ -100,8 +100,11 @@ void PlotBackdrop::setRadius(qreal radius)
 
 qreal PlotBackdrop::reach() const
 {
-    if (m_glow == QLatin1String("exhausted")) return kShadowReach;
-    if (m_glow == QLatin1String("blessed")) return kGlowReach;
+    switch (m_glow) {
+    case Exhausted: return kShadowReach;
+    case Blessed: return kGlowReach;
+    case NoGlow: return 0;
+    }
     return 0;
 }
 
@@ -115,8 +118,8 @@ void PlotBackdrop::paint(QPainter* painter)
 {
     if (box().isEmpty()) return;
     painter->setRenderHint(QPainter::Antialiasing);
-    if (m_glow == QLatin1String("blessed")) paintGlow(*painter);
-    if (m_glow == QLatin1String("exhausted")) paintShadow(*painter);
+    if (m_glow == Blessed) paintGlow(*painter);
+    if (m_glow == Exhausted) paintShadow(*painter);
     paintFill(*painter);
 }
 
@@ -151,11 +154,11 @@ void PlotBackdrop::paintFill(QPainter& painter) const
 {
     const QRectF shape = box();
     const QPainterPath path = roundedBox(shape, m_radius);
-    if (m_fill == QLatin1String("pests")) {
+    if (m_fill == Pests) {
         painter.fillPath(path, m_fillTop);
         return;
     }
-    if (m_fill == QLatin1String("planks")) {
+    if (m_fill == Planks) {
         // Two fades from the top left corner to the bottom right, split by a hard edge.
         QLinearGradient planks{shape.topLeft(), shape.bottomRight()};
         planks.setColorAt(0.0, m_fillTop);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "panels/garden_panel.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace qm {
@@ -16,26 +17,32 @@ namespace qm {
 class PlotBackdrop : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    // "soil", "planks" or "pests".
-    Q_PROPERTY(QString fill READ fill WRITE setFill NOTIFY fillChanged)
+    Q_PROPERTY(Fill fill READ fill WRITE setFill NOTIFY fillChanged)
     Q_PROPERTY(QColor fillTop READ fillTop WRITE setFillTop NOTIFY fillTopChanged)
     Q_PROPERTY(QColor fillBottom READ fillBottom WRITE setFillBottom NOTIFY fillBottomChanged)
-    // "none", "blessed" or "exhausted".
-    Q_PROPERTY(QString glow READ glow WRITE setGlow NOTIFY glowChanged)
+    Q_PROPERTY(Glow glow READ glow WRITE setGlow NOTIFY glowChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(qreal reach READ reach NOTIFY reachChanged)
 
 public:
+    // The soil's gradient, the obstacle's planks, or the flat fill of feeding
+    // pests: the garden panel's own fills, by the same numbers.
+    enum Fill { Soil = int(PlotFill::soil), Planks = int(PlotFill::planks), Pests = int(PlotFill::pests) };
+    Q_ENUM(Fill)
+    // Blessed soil glows gold, exhausted soil casts a dark shadow.
+    enum Glow { NoGlow = int(MoodGlow::none), Blessed = int(MoodGlow::blessed), Exhausted = int(MoodGlow::exhausted) };
+    Q_ENUM(Glow)
+
     explicit PlotBackdrop(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QString fill() const { return m_fill; }
-    void setFill(const QString& fill);
+    [[nodiscard]] Fill fill() const { return m_fill; }
+    void setFill(Fill fill);
     [[nodiscard]] QColor fillTop() const { return m_fillTop; }
     void setFillTop(const QColor& colour);
     [[nodiscard]] QColor fillBottom() const { return m_fillBottom; }
     void setFillBottom(const QColor& colour);
-    [[nodiscard]] QString glow() const { return m_glow; }
-    void setGlow(const QString& glow);
+    [[nodiscard]] Glow glow() const { return m_glow; }
+    void setGlow(Glow glow);
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
     [[nodiscard]] qreal reach() const;
@@ -56,10 +63,10 @@ private:
     void paintShadow(QPainter& painter) const;
     void paintFill(QPainter& painter) const;
 
-    QString m_fill{QStringLiteral("soil")};
+    Fill m_fill{Soil};
     QColor m_fillTop{};
     QColor m_fillBottom{};
-    QString m_glow{QStringLiteral("none")};
+    Glow m_glow{NoGlow};
     qreal m_radius{4.0};
 };
 

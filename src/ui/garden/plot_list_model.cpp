@@ -9,37 +9,13 @@
 
 namespace qm {
 
-namespace {
-
-QString fillName(PlotFill fill)
-{
-    switch (fill) {
-    case PlotFill::soil: return QStringLiteral("soil");
-    case PlotFill::planks: return QStringLiteral("planks");
-    case PlotFill::pests: return QStringLiteral("pests");
-    }
-    return {};
-}
-
-QString glowName(MoodGlow glow)
-{
-    switch (glow) {
-    case MoodGlow::none: return QStringLiteral("none");
-    case MoodGlow::blessed: return QStringLiteral("blessed");
-    case MoodGlow::exhausted: return QStringLiteral("exhausted");
-    }
-    return {};
-}
-
-} // namespace
-
 QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
 {
     const PlotDecoration& look = plot.decoration;
     switch (role) {
     case NumberRole: return QString::fromStdString(plot.number);
     case NumberColourRole: return themeColour(plot.numberColour);
-    case KindRole: return QString::fromUtf8(slotTypeName(plot.kind));
+    case KindRole: return static_cast<int>(plot.kind);
     case EmojiRole: return QString::fromStdString(plot.emoji);
     case ShooingRole: return plot.shooing;
     case HasBarRole: return plot.bar.has_value();
@@ -50,10 +26,10 @@ QVariant PlotListModel::valueOf(const PlotCell& plot, int role) const
     case MetaTagsRole: return QString::fromStdString(plot.metaTags);
     case MetaColourRole: return plot.meta.empty() ? QColor{} : themeColour(plot.metaColour);
     case BorderColourRole: return themeColour(look.border, look.borderOpacity);
-    case FillRole: return fillName(look.fill);
+    case FillRole: return static_cast<int>(look.fill);
     case FillTopRole: return themeColour(look.fillTop);
     case FillBottomRole: return themeColour(look.fillBottom);
-    case GlowRole: return glowName(look.glow);
+    case GlowRole: return static_cast<int>(look.glow);
     case SoilEmojiRole: return QString::fromStdString(plot.soilEmoji);
     case HasPipRole: return plot.pip.has_value();
     case PipColourRole: return plot.pip ? themeColour(plot.pip->fill, plot.pip->opacity) : QColor{};

@@ -45,6 +45,11 @@ public:
     };
     Q_ENUM(Role)
 
+    // What stands on a plot, as the grid tells its looks apart: the game's
+    // own kinds of plot, by the same numbers.
+    enum Kind { Empty = int(SlotType::empty), Plant = int(SlotType::plant), Obstacle = int(SlotType::obstacle) };
+    Q_ENUM(Kind)
+
     using RowListModel::RowListModel;
 
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;

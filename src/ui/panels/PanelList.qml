@@ -59,7 +59,7 @@ ListView {
 
         required property int index
         required property string key
-        required property string kind
+        required property int kind
         required property string text
         required property string emoji
         required property string label
@@ -83,7 +83,8 @@ ListView {
             id: shown
 
             width: block.width
-            sourceComponent: block.kind === "row" ? rowBlock : block.kind === "section" ? sectionBlock : emptyBlock
+            sourceComponent: block.kind === PanelListModel.Row ? rowBlock
+                             : block.kind === PanelListModel.Section ? sectionBlock : emptyBlock
         }
 
         Component {

@@ -32,7 +32,7 @@ QVariant rowValue(const PanelRow& row, int role);
 QVariant sectionValue(const PanelSection& section, int role)
 {
     switch (role) {
-    case PanelListModel::KindRole: return QStringLiteral("section");
+    case PanelListModel::KindRole: return PanelListModel::Section;
     // Capitals in both languages, Polish letters included.
     case PanelListModel::TextRole: return qtext(uppered(section.text));
     default: return rowValue(PanelRow{}, role);
@@ -42,7 +42,7 @@ QVariant sectionValue(const PanelSection& section, int role)
 QVariant emptyValue(const PanelEmpty& empty, int role)
 {
     switch (role) {
-    case PanelListModel::KindRole: return QStringLiteral("empty");
+    case PanelListModel::KindRole: return PanelListModel::Empty;
     case PanelListModel::TextRole: return qtext(empty.text);
     default: return rowValue(PanelRow{}, role);
     }
@@ -51,7 +51,7 @@ QVariant emptyValue(const PanelEmpty& empty, int role)
 QVariant rowValue(const PanelRow& row, int role)
 {
     switch (role) {
-    case PanelListModel::KindRole: return QStringLiteral("row");
+    case PanelListModel::KindRole: return PanelListModel::Row;
     case PanelListModel::TextRole: return QString{};
     case PanelListModel::EmojiRole: return qtext(row.emoji);
     case PanelListModel::LabelRole: return qtext(row.label);

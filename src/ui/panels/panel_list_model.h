@@ -46,6 +46,10 @@ public:
     };
     Q_ENUM(Role)
 
+    // What a block is, as the list tells its delegates apart.
+    enum Kind { Row, Section, Empty };
+    Q_ENUM(Kind)
+
     using Perform = std::function<void(const PanelAction&)>;
 
     explicit PanelListModel(Perform perform, QObject* parent = nullptr);
