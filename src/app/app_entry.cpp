@@ -50,7 +50,7 @@ RunningGame::RunningGame(std::unique_ptr<Parts> parts) : m_parts{std::move(parts
 
 RunningGame::~RunningGame() = default;
 
-QObject* RunningGame::session() const
+GameSession* RunningGame::session() const
 {
     return m_parts->session.get();
 }

@@ -9,11 +9,11 @@
 #include <string>
 
 class QQuickView;
-class QObject;
 
 namespace qm {
 
 class GameMessages;
+class GameSession;
 
 // What the program hosting the game lends it: the window to draw in and its
 // end of the channels ("quillmoss/window").
@@ -37,8 +37,8 @@ public:
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
 
-    // The object the game's QML is given as `session`.
-    [[nodiscard]] QObject* session() const;
+    // What the game's QML is given as `session`: also the host's way to type a command.
+    [[nodiscard]] GameSession* session() const;
     // The catalog of the language the game speaks now.
     [[nodiscard]] const GameMessages& messages() const;
     // The window program's own news, shown in the game's log as a system line.

@@ -14,6 +14,7 @@
 #include "runner/platform_choice.h"
 #include "runner/quit_signals.h"
 #include "state/persist_store_io.h"
+#include "ui/game_session.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,11 +26,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// How long a "--grab" lets the lists settle after the window's first frame,
+// and how long it waits for that frame before grabbing without it.
+constexpr std::chrono::milliseconds kListsSettle{500};
+constexpr std::chrono::seconds kGrabDeadline{10};
 
 std::optional<std::string> environment(std::string_view name)
 {
@@ -55,15 +62,25 @@ void chooseBackends()
 // the game ends as after a quit; the lines of "--grab-typing" are typed first
 // (to show another panel, say). With QT_QPA_PLATFORM=offscreen this needs no
 // display (scripts/screenshot).
-void grabWhenDrawn(QQuickWindow& window, QObject& session, const QString& file, const std::vector<std::string>& typing)
+void grabWhenDrawn(QQuickWindow& window, qm::GameSession& session, const QString& file,
+                   const std::vector<std::string>& typing)
 {
-    for (const std::string& line : typing) {
-        QMetaObject::invokeMethod(&session, "runCommand", Q_ARG(QString, QString::fromStdString(line)));
-    }
-    // Time for the fonts and the deferred placements; grabbing draws the frame itself.
-    QTimer::singleShot(800, &window, [&window, file] {
+    for (const std::string& line : typing) session.runCommand(QString::fromStdString(line));
+    const auto grab = [&window, file] {
         if (!window.grabWindow().save(file)) std::cerr << "quillmoss: could not write " << file.toStdString() << "\n";
         QGuiApplication::quit();
+    };
+    // Counted from the first frame on screen. Grabbing lays out and draws a
+    // frame itself, but a list's length is first guessed from the rows made
+    // for that frame and only settles over the frames after it (a panel's
+    // scroll bar is drawn shorter until then).
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [once, &window, grab] {
+        if (QObject::disconnect(*once)) QTimer::singleShot(kListsSettle, &window, grab);
+    });
+    // A window that is never drawn (no screen shows it) is grabbed all the same.
+    QTimer::singleShot(kGrabDeadline, &window, [once, grab] {
+        if (QObject::disconnect(*once)) grab();
     });
 }
 

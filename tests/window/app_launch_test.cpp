@@ -6,6 +6,7 @@
 #include "l10n/messages.h"
 #include "platform/window_codec.h"
 #include "support/quick_items.h"
+#include "ui/game_session.h"
 
 #include <QAbstractItemModel>
 #include <QDesktopServices>
@@ -139,8 +140,8 @@ private Q_SLOTS:
         QVERIFY(host.channels == std::vector<std::string>(2, "quillmoss/window"));
 
         // The title bar's requests reach the host too.
-        QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "startDrag"));
-        QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "quit"));
+        launch.game->session()->startDrag();
+        launch.game->session()->quit();
         QCOMPARE(host.calls.size(), std::size_t{4});
         QCOMPARE(host.calls[2].method, std::string{"startDrag"});
         QCOMPARE(host.calls[3].method, std::string{"quit"});
@@ -155,8 +156,7 @@ private Q_SLOTS:
         const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("postęp znów jest zapisywany")},
                                                              {"en", QStringLiteral("progress is saved again")}};
         for (const auto& [code, said] : languages) {
-            QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "runCommand",
-                                              Q_ARG(QString, QStringLiteral("lang %1").arg(code))));
+            launch.game->session()->runCommand(QStringLiteral("lang %1").arg(code));
             launch.game->logSystemLine(launch.game->messages()("save_working"));
             QCOMPARE(logLinesOf(view).last(), said);
         }
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QQuickView view;
         qm::AppLaunch launch = qm::launchQuillmoss(qm::AppHost{view, host.messenger()});
         QVERIFY(launch.game);
-        QVERIFY(QMetaObject::invokeMethod(launch.game->session(), "runCommand", Q_ARG(QString, "lang pl")));
+        launch.game->session()->runCommand(QStringLiteral("lang pl"));
         // The command's answer reaches the screen's log.
         QVERIFY(logLinesOf(view).size() > 3);
 
@@ -191,10 +191,9 @@ private Q_SLOTS:
 
         UrlRecorder browser;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-        const bool invoked = QMetaObject::invokeMethod(launch.game->session(), "openExternalUrl");
+        launch.game->session()->openExternalUrl();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-        QVERIFY(invoked);
         const QUrl website{QString::fromUtf8(qm::kWebsiteUrl.data(), static_cast<qsizetype>(qm::kWebsiteUrl.size()))};
         QCOMPARE(browser.opened, QList<QUrl>{website});
         // Opening the website is no window request.

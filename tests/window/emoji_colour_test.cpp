@@ -17,6 +17,7 @@
 #include "l10n/utf8.h"
 #include "platform/window_codec.h"
 #include "support/quick_items.h"
+#include "ui/game_session.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -183,7 +184,7 @@ public:
     template <typename Write>
     QImage firstRowAfter(Write write)
     {
-        QMetaObject::invokeMethod(session(), "runCommand", Q_ARG(QString, QStringLiteral("clear")));
+        session()->runCommand(QStringLiteral("clear"));
         const QQuickItem* list = test::findItem(m_view.rootObject(), QStringLiteral("terminalList"));
         if (list == nullptr || list->property("count").toInt() != 0) return {};
         write(*m_launch->game);
@@ -195,7 +196,7 @@ public:
         return window.copy(QRectF{row.topLeft() * ratio, row.size() * ratio}.toRect());
     }
 
-    [[nodiscard]] QObject* session() const { return m_launch->game->session(); }
+    [[nodiscard]] GameSession* session() const { return m_launch->game->session(); }
 
 private:
     QTemporaryDir m_home{};
