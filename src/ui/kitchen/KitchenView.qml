@@ -7,6 +7,8 @@ import Quillmoss
 PanelView {
     id: root
 
+    objectName: "kitchenView"
+
     keys.groups: [subtabs].concat(panel.counter ? (tab.item as KitchenCounter)?.groups ?? []
                                                 : (tab.item as KitchenCook)?.groups ?? [])
 

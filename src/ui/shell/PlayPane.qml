@@ -1,7 +1,7 @@
 import QtQuick
 import Quillmoss
 
-// The five tabs over the panel of the current one. On the tabs Left and
+// The tabs over the panel of the open one, both as the shell lists them. On the tabs Left and
 // Right open the next tab, Home and End the first and the last; a letter
 // typed on a tab or in the panel goes on to the command field.
 Rectangle {
@@ -53,6 +53,22 @@ Rectangle {
         event.accepted = true
     }
 
+    // The open tab's panel, made from its file only when it opens: a panel
+    // never opened costs nothing, not even the loading of its type.
+    function openPanel() {
+        viewBody.setSource(Qt.resolvedUrl("../" + root.shell.panel), {session: root.session})
+    }
+
+    Component.onCompleted: root.openPanel()
+
+    Connections {
+        target: root.shell
+
+        function onPanelChanged() {
+            root.openPanel()
+        }
+    }
+
     Connections {
         target: root.Window.window
 
@@ -90,7 +106,7 @@ Rectangle {
                     required property int index
 
                     objectName: "tab-" + modelData
-                    width: (tabs.width - tabs.spacing * 4) / 5
+                    width: (tabs.width - tabs.spacing * (tabButtons.count - 1)) / tabButtons.count
                     label: root.shell.tabLabels[index] ?? ""
                     selected: root.shell.view === modelData
                     onClicked: root.shell.setView(modelData)
@@ -124,59 +140,6 @@ Rectangle {
 
             objectName: "viewBody"
             anchors.fill: parent
-            sourceComponent: {
-                switch (root.shell.view) {
-                case "inv": return invView
-                case "shop": return shopView
-                case "tools": return toolsView
-                case "kitchen": return kitchenView
-                default: return gardenView
-                }
-            }
-        }
-    }
-
-    Component {
-        id: gardenView
-
-        GardenView {
-            session: root.session
-        }
-    }
-
-    Component {
-        id: invView
-
-        InvView {
-            objectName: "invView"
-            session: root.session
-        }
-    }
-
-    Component {
-        id: shopView
-
-        ShopView {
-            objectName: "shopView"
-            session: root.session
-        }
-    }
-
-    Component {
-        id: toolsView
-
-        ToolsView {
-            objectName: "toolsView"
-            session: root.session
-        }
-    }
-
-    Component {
-        id: kitchenView
-
-        KitchenView {
-            objectName: "kitchenView"
-            session: root.session
         }
     }
 

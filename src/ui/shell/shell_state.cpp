@@ -11,7 +11,25 @@ namespace qm {
 
 namespace {
 
-constexpr std::array<const char*, 5> kTabs{"garden", "shop", "tools", "kitchen", "inv"};
+// The tabs in their order: the view each opens (its label is the catalog's
+// "tab_<id>") and the file, within the module, of the panel it shows.
+struct Tab {
+    const char* id;
+    const char* panel;
+};
+
+constexpr std::array kTabs{
+    Tab{"garden", "garden/GardenView.qml"}, Tab{"shop", "shop/ShopView.qml"}, Tab{"tools", "tools/ToolsView.qml"},
+    Tab{"kitchen", "kitchen/KitchenView.qml"}, Tab{"inv", "inv/InvView.qml"},
+};
+
+// A view no tab opens shows the first tab's panel.
+QString panelOf(const QString& view)
+{
+    const auto* tab = std::find_if(kTabs.begin(), kTabs.end(),
+                                   [&view](const Tab& candidate) { return view == QLatin1String{candidate.id}; });
+    return QString::fromLatin1(tab != kTabs.end() ? tab->panel : kTabs.front().panel);
+}
 
 QString text(const std::string& value)
 {
@@ -22,6 +40,7 @@ QString text(const std::string& value)
 
 ShellState::ShellState(QObject* parent)
     : QObject{parent}
+    , m_panel{panelOf(m_view)}
 {
 }
 
@@ -36,7 +55,7 @@ void ShellState::setSession(GameSession* session)
 QStringList ShellState::tabIds() const
 {
     QStringList ids;
-    for (const char* id : kTabs) ids.append(QString::fromLatin1(id));
+    for (const Tab& tab : kTabs) ids.append(QString::fromLatin1(tab.id));
     return ids;
 }
 
@@ -82,13 +101,16 @@ void ShellState::follow()
     GameController& controller = *running;
     const CommandContext& ctx = controller.context();
     if (assignChanged(m_expanded, controller.expanded())) Q_EMIT expandedChanged();
-    if (assignChanged(m_view, text(ctx.view))) Q_EMIT viewChanged();
+    if (assignChanged(m_view, text(ctx.view))) {
+        Q_EMIT viewChanged();
+        if (assignChanged(m_panel, panelOf(m_view))) Q_EMIT panelChanged();
+    }
     if (assignChanged(m_extraRow, extraRowOwned(ctx.state))) Q_EMIT extraRowChanged();
 
     // Looked up at every notification: a language switch shows at once.
     const GameMessages& m = L10n::m();
     QStringList labels;
-    for (const char* id : kTabs) labels.append(text(m(std::string{"tab_"} + id)));
+    for (const Tab& tab : kTabs) labels.append(text(m(std::string{"tab_"} + tab.id)));
     const QStringList footer{text(m("ui_footer_before_desktop")), text(m("ui_footer_confirm")),
                              text(m("ui_footer_after_desktop"))};
     bool texts = assignChanged(m_tabLabels, labels);

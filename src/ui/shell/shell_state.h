@@ -20,6 +20,8 @@ class ShellState : public QObject {
     Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(QString view READ view NOTIFY viewChanged)
+    // The file, within the module, of the open tab's panel ("garden/GardenView.qml").
+    Q_PROPERTY(QString panel READ panel NOTIFY panelChanged)
     Q_PROPERTY(bool extraRow READ extraRow NOTIFY extraRowChanged)
     Q_PROPERTY(QStringList tabIds READ tabIds CONSTANT)
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY textsChanged)
@@ -39,6 +41,7 @@ public:
 
     [[nodiscard]] bool expanded() const { return m_expanded; }
     [[nodiscard]] QString view() const { return m_view; }
+    [[nodiscard]] QString panel() const { return m_panel; }
     [[nodiscard]] bool extraRow() const { return m_extraRow; }
     [[nodiscard]] QStringList tabIds() const;
     [[nodiscard]] QStringList tabLabels() const { return m_tabLabels; }
@@ -64,6 +67,7 @@ Q_SIGNALS:
     void sessionChanged();
     void expandedChanged();
     void viewChanged();
+    void panelChanged();
     void extraRowChanged();
     void textsChanged();
 
@@ -73,6 +77,7 @@ private:
     SessionListener m_listener{[this] { follow(); }};
     bool m_expanded{true};
     QString m_view{QStringLiteral("garden")};
+    QString m_panel;
     bool m_extraRow{false};
     QStringList m_tabLabels{};
     QStringList m_footer{};

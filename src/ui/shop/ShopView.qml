@@ -3,5 +3,6 @@ import Quillmoss
 
 // The seed shop: buy seeds, sell crops.
 ListPanelView {
+    objectName: "shopView"
     panel: "shop"
 }

@@ -3,5 +3,6 @@ import Quillmoss
 
 // The tools desk: buy tools, scrap them, buy upgrade tiers.
 ListPanelView {
+    objectName: "toolsView"
     panel: "tools"
 }
