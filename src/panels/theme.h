@@ -26,6 +26,28 @@ inline constexpr std::string_view kOutline = "#408B949E";
 inline constexpr std::string_view kTooltipFill = "#F50C0F14";
 // The thin ring around what has the keyboard: bright text at 70 %.
 inline constexpr std::string_view kFocusRing = "#B3C9D1D9";
+// The dark veil under the command field, the seeds, the chips, the rows and
+// the footer, each at a strength of its own.
+inline constexpr std::string_view kVeil = "#0A0C0F";
+// What a progress or patience bar fills: the text's grey at a fifth.
+inline constexpr std::string_view kBarTrack = "#338B949E";
+// The soft shadow under a tip.
+inline constexpr std::string_view kTipShadow = "#40000000";
+// The title bar's dots: quit, hide, expand.
+inline constexpr std::string_view kQuitDot = "#FF5F57";
+inline constexpr std::string_view kHideDot = "#FFBD2E";
+inline constexpr std::string_view kExpandDot = "#28CA42";
+// The kitchen counter: a customer's card, the dish bubble on it (the warning
+// yellow at 0.1 over the card, made opaque) and the bubble's edge (at 0.22),
+// the dish's name brighter than any other text, and the stage behind the
+// cards, warm at the top and darker from the middle down.
+inline constexpr std::string_view kCardFill = "#E0080A0E";
+inline constexpr std::string_view kBubbleFill = "#1F1D16";
+inline constexpr std::string_view kBubbleEdge = "#4D4326";
+inline constexpr std::string_view kDishText = "#E6EDF3";
+inline constexpr std::string_view kStageTop = "#E61C160E";
+inline constexpr std::string_view kStageMiddle = "#F20C0E10";
+inline constexpr std::string_view kStageFloor = "#12100C";
 
 inline constexpr std::string_view kFontFamily = "JetBrains Mono";
 inline constexpr std::string_view kEmojiFamily = "Noto Color Emoji";

@@ -1,7 +1,9 @@
 #include "runner/main_overlay_window.h"
 
+#include "panels/theme.h"
 #include "runner/window_requests.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -25,7 +27,8 @@ constexpr int kLatePlacementMs = 150;
 MainOverlayWindow::MainOverlayWindow()
 {
     // Set before anything is drawn, so no other colour ever shows.
-    setColor(QColor::fromRgba(kStealthBg));
+    setColor(QColor::fromString(QLatin1StringView{theme::kBackground.data(),
+                                                  static_cast<qsizetype>(theme::kBackground.size())}));
     setFlags(Qt::Window | Qt::FramelessWindowHint);
     setTitle(QStringLiteral("Quillmoss"));
     QQuickView::resize(pixels(kOverlayWidth), pixels(kOverlayHeight));

@@ -13,9 +13,6 @@ class MainOverlayWindow final : public QQuickView, public OverlayWindow {
     Q_OBJECT
 
 public:
-    // #0F1216, the colour behind everything the game draws.
-    static constexpr QRgb kStealthBg = 0xFF0F1216;
-
     MainOverlayWindow();
 
     // The three placements of a fresh window: now, when the event loop is

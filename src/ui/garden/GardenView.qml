@@ -179,7 +179,7 @@ PanelView {
         height: 24
         radius: 4
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
-                        : Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.7)
+                        : Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.7)
         border.width: 1
         border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.5) : Theme.hairline
 

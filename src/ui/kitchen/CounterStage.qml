@@ -36,23 +36,23 @@ Rectangle {
     radius: 6
     clip: true
     border.width: 1
-    border.color: Qt.rgba(0xF2 / 255, 0xCC / 255, 0x60 / 255, 0.18)
+    border.color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.18)
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: "#E61C160E"
+            color: Theme.stageTop
         }
         GradientStop {
             position: 0.55
-            color: "#F20C0E10"
+            color: Theme.stageMiddle
         }
         GradientStop {
             position: 0.55
-            color: "#12100C"
+            color: Theme.stageFloor
         }
         GradientStop {
             position: 1
-            color: "#12100C"
+            color: Theme.stageFloor
         }
     }
 
@@ -89,15 +89,15 @@ Rectangle {
 
             GradientStop {
                 position: 0
-                color: Qt.rgba(0xF2 / 255, 0xCC / 255, 0x60 / 255, 0)
+                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0)
             }
             GradientStop {
                 position: 0.5
-                color: Qt.rgba(0xF2 / 255, 0xCC / 255, 0x60 / 255, 0.35)
+                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.35)
             }
             GradientStop {
                 position: 1
-                color: Qt.rgba(0xF2 / 255, 0xCC / 255, 0x60 / 255, 0)
+                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0)
             }
         }
     }

@@ -21,10 +21,9 @@ Rectangle {
     required property string statusTime
     required property string status
     required property string spoken
-    // The bubble's yellow at 0.1 and its edge at 0.22 over the card, opaque so
-    // that its square corner can be laid over the round one.
-    readonly property color bubbleFill: "#1F1D16"
-    readonly property color bubbleEdge: "#4D4326"
+    // Opaque, so that the bubble's square corner can be laid over the round one.
+    readonly property color bubbleFill: Theme.bubbleFill
+    readonly property color bubbleEdge: Theme.bubbleEdge
 
     signal clicked()
     // Up or Left (-1), Down or Right (1) from this customer.
@@ -45,7 +44,7 @@ Rectangle {
     height: content.height + 6 + 7
     radius: 8
     clip: true
-    color: "#E0080A0E"
+    color: Theme.cardFill
     border.width: 1
     border.color: root.edge
 
@@ -147,7 +146,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: "#E6EDF3"
+                        color: Theme.dishText
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                     }
@@ -158,7 +157,7 @@ Rectangle {
                         objectName: "customerQuantity"
                         text: root.quantity
                         textFormat: Text.PlainText
-                        color: "#E6EDF3"
+                        color: Theme.dishText
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                     }
@@ -233,7 +232,7 @@ Rectangle {
             width: parent.width
             height: 3
             radius: 2
-            color: Qt.rgba(0x8B / 255, 0x94 / 255, 0x9E / 255, 0x33 / 255)
+            color: Theme.barTrack
 
             Rectangle {
                 objectName: "patienceBar"

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitHeight: 3
     radius: 1
-    color: Qt.rgba(0x8B / 255, 0x94 / 255, 0x9E / 255, 0x33 / 255)
+    color: Theme.barTrack
 
     Rectangle {
         objectName: "kitchenBarFill"

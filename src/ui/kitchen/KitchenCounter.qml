@@ -93,7 +93,7 @@ Flickable {
                     width: chip.implicitWidth + 16
                     height: chip.implicitHeight + 4
                     radius: 10
-                    color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.6)
+                    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.6)
                     border.width: 1
                     border.color: edge
 

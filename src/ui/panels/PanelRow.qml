@@ -44,7 +44,7 @@ Item {
         width: root.width
         height: 32
         opacity: root.fade
-        color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.55)
+        color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.55)
         border.width: 1
         border.color: Theme.hairline
 

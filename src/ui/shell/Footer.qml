@@ -9,7 +9,7 @@ Rectangle {
 
     height: line.implicitHeight + 4
     radius: 4
-    color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.65)
+    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.65)
 
     Row {
         id: line

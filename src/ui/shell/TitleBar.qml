@@ -31,9 +31,9 @@ Item {
 
         Repeater {
             model: [
-                { name: "quitDot", colour: "#FF5F57" },
-                { name: "yellowDot", colour: "#FFBD2E" },
-                { name: "expandDot", colour: "#28CA42" }
+                { name: "quitDot", colour: Theme.quitDot },
+                { name: "yellowDot", colour: Theme.hideDot },
+                { name: "expandDot", colour: Theme.expandDot }
             ]
 
             delegate: Rectangle {

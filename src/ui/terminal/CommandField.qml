@@ -22,7 +22,7 @@ Rectangle {
 
     implicitHeight: prompt.implicitHeight + 8
     radius: 5
-    color: Qt.rgba(0x0A / 255, 0x0C / 255, 0x0F / 255, 0.7)
+    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.7)
     border.width: 1
     border.color: Theme.hairline
 

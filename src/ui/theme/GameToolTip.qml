@@ -108,7 +108,7 @@ Item {
                 anchors.topMargin: 4
                 anchors.bottomMargin: -4
                 radius: 7
-                color: "#40000000"
+                color: Theme.tipShadow
             }
 
             Rectangle {

@@ -39,6 +39,19 @@ QColor Theme::hairline() const { return colour(theme::kHairline); }
 QColor Theme::outline() const { return colour(theme::kOutline); }
 QColor Theme::focusRing() const { return colour(theme::kFocusRing); }
 QColor Theme::tooltipFill() const { return colour(theme::kTooltipFill); }
+QColor Theme::veil() const { return colour(theme::kVeil); }
+QColor Theme::barTrack() const { return colour(theme::kBarTrack); }
+QColor Theme::tipShadow() const { return colour(theme::kTipShadow); }
+QColor Theme::quitDot() const { return colour(theme::kQuitDot); }
+QColor Theme::hideDot() const { return colour(theme::kHideDot); }
+QColor Theme::expandDot() const { return colour(theme::kExpandDot); }
+QColor Theme::cardFill() const { return colour(theme::kCardFill); }
+QColor Theme::bubbleFill() const { return colour(theme::kBubbleFill); }
+QColor Theme::bubbleEdge() const { return colour(theme::kBubbleEdge); }
+QColor Theme::dishText() const { return colour(theme::kDishText); }
+QColor Theme::stageTop() const { return colour(theme::kStageTop); }
+QColor Theme::stageMiddle() const { return colour(theme::kStageMiddle); }
+QColor Theme::stageFloor() const { return colour(theme::kStageFloor); }
 QString Theme::fontFamily() const { return qm::text(theme::kFontFamily); }
 QString Theme::emojiFamily() const { return qm::text(theme::kEmojiFamily); }
 

@@ -29,6 +29,19 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor outline READ outline CONSTANT)
     Q_PROPERTY(QColor tooltipFill READ tooltipFill CONSTANT)
     Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
+    Q_PROPERTY(QColor veil READ veil CONSTANT)
+    Q_PROPERTY(QColor barTrack READ barTrack CONSTANT)
+    Q_PROPERTY(QColor tipShadow READ tipShadow CONSTANT)
+    Q_PROPERTY(QColor quitDot READ quitDot CONSTANT)
+    Q_PROPERTY(QColor hideDot READ hideDot CONSTANT)
+    Q_PROPERTY(QColor expandDot READ expandDot CONSTANT)
+    Q_PROPERTY(QColor cardFill READ cardFill CONSTANT)
+    Q_PROPERTY(QColor bubbleFill READ bubbleFill CONSTANT)
+    Q_PROPERTY(QColor bubbleEdge READ bubbleEdge CONSTANT)
+    Q_PROPERTY(QColor dishText READ dishText CONSTANT)
+    Q_PROPERTY(QColor stageTop READ stageTop CONSTANT)
+    Q_PROPERTY(QColor stageMiddle READ stageMiddle CONSTANT)
+    Q_PROPERTY(QColor stageFloor READ stageFloor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
     // Hover delays of tooltips, and how long one stays.
@@ -55,6 +68,19 @@ public:
     [[nodiscard]] QColor outline() const;
     [[nodiscard]] QColor tooltipFill() const;
     [[nodiscard]] QColor focusRing() const;
+    [[nodiscard]] QColor veil() const;
+    [[nodiscard]] QColor barTrack() const;
+    [[nodiscard]] QColor tipShadow() const;
+    [[nodiscard]] QColor quitDot() const;
+    [[nodiscard]] QColor hideDot() const;
+    [[nodiscard]] QColor expandDot() const;
+    [[nodiscard]] QColor cardFill() const;
+    [[nodiscard]] QColor bubbleFill() const;
+    [[nodiscard]] QColor bubbleEdge() const;
+    [[nodiscard]] QColor dishText() const;
+    [[nodiscard]] QColor stageTop() const;
+    [[nodiscard]] QColor stageMiddle() const;
+    [[nodiscard]] QColor stageFloor() const;
     [[nodiscard]] QString fontFamily() const;
     [[nodiscard]] QString emojiFamily() const;
     [[nodiscard]] int tipDelayMs() const { return 350; }
