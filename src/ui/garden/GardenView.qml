@@ -53,7 +53,7 @@ PanelView {
         textFormat: Text.PlainText
         color: Theme.header
         font.family: Theme.fontFamily
-        font.pixelSize: 9
+        font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.4
     }
 
@@ -149,7 +149,7 @@ PanelView {
             wrapMode: Text.Wrap
             color: Theme.faint
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.textRow
         }
     }
 
@@ -199,7 +199,7 @@ PanelView {
                 anchors.verticalCenter: parent.verticalCenter
                 text: seed.emoji
                 family: Theme.emojiFamily
-                pixelSize: 12
+                pixelSize: Theme.emojiSeed
             }
 
             Text {
@@ -213,7 +213,7 @@ PanelView {
                 lineHeight: font.pixelSize * 1.2
                 color: seed.selected ? Theme.bright : Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 10
+                font.pixelSize: Theme.textBody
             }
 
             Text {
@@ -224,7 +224,7 @@ PanelView {
                 textFormat: Text.PlainText
                 color: Theme.success
                 font.family: Theme.fontFamily
-                font.pixelSize: 10
+                font.pixelSize: Theme.textBody
             }
         }
 
@@ -247,9 +247,9 @@ PanelView {
     component MetaText: Text {
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 6
+        font.pixelSize: Theme.textTiny
         lineHeightMode: Text.FixedHeight
-        lineHeight: 6
+        lineHeight: font.pixelSize
     }
 
     component PlotGrid: Grid {
@@ -342,7 +342,7 @@ PanelView {
         required property bool pipRing
         required property string spoken
         property GardenPanelModel panel
-        readonly property real emojiSize: 13
+        readonly property real emojiSize: Theme.emojiPlot
 
         // What the plot shows is passed in only so the tip is written again when it changes.
         function describe(emoji, meta, kind) {
@@ -393,7 +393,7 @@ PanelView {
             visible: cell.kind === PlotListModel.Empty
             text: cell.soilEmoji
             family: Theme.emojiFamily
-            pixelSize: 20
+            pixelSize: Theme.emojiLarge
             drained: true
             scale: 1.15
             opacity: 0.2
@@ -406,9 +406,9 @@ PanelView {
             textFormat: Text.PlainText
             color: cell.numberColour
             font.family: Theme.fontFamily
-            font.pixelSize: 7
+            font.pixelSize: Theme.textMini
             lineHeightMode: Text.FixedHeight
-            lineHeight: 7
+            lineHeight: font.pixelSize
         }
 
         Text {
@@ -419,7 +419,7 @@ PanelView {
             color: Theme.dim
             opacity: 0.45
             font.family: Theme.fontFamily
-            font.pixelSize: 9
+            font.pixelSize: Theme.textSmall
         }
 
         Rectangle {

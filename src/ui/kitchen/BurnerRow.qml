@@ -62,7 +62,7 @@ Item {
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.textRow
         }
 
         Text {
@@ -80,7 +80,7 @@ Item {
             maximumLineCount: 1
             color: root.dishColour
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Theme.textRow
         }
 
         KitchenBar {
@@ -104,7 +104,7 @@ Item {
             textFormat: Text.PlainText
             color: root.statusColour
             font.family: Theme.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: Theme.textBody
         }
     }
 

@@ -72,7 +72,7 @@ Rectangle {
         wrapMode: Text.Wrap
         color: Theme.faint
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Theme.textRow
     }
 
     // The shelf behind the cards.

@@ -64,7 +64,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.face
                 family: Theme.emojiFamily
-                pixelSize: 20
+                pixelSize: Theme.emojiLarge
             }
 
             Text {
@@ -77,7 +77,7 @@ Rectangle {
                 maximumLineCount: 1
                 color: Theme.bright
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.textRow
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.2
             }
@@ -132,7 +132,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.dishEmoji
                     family: Theme.emojiFamily
-                    pixelSize: 16
+                    pixelSize: Theme.emojiDish
                 }
 
                 // Only the name gives way to a narrow card; the count stays whole after it.
@@ -148,7 +148,7 @@ Rectangle {
                         maximumLineCount: 1
                         color: Theme.dishText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textRow
                     }
 
                     Text {
@@ -159,7 +159,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: Theme.dishText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textRow
                     }
                 }
             }
@@ -184,7 +184,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Theme.success
                 font.family: Theme.fontFamily
-                font.pixelSize: 9
+                font.pixelSize: Theme.textSmall
                 font.weight: Font.DemiBold
             }
 
@@ -206,7 +206,7 @@ Rectangle {
                     maximumLineCount: 1
                     color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.textSmall
                 }
 
                 Text {
@@ -217,7 +217,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 9
+                    font.pixelSize: Theme.textSmall
                 }
             }
         }

@@ -106,7 +106,7 @@ Flickable {
                         textFormat: Text.PlainText
                         color: parent.textColour
                         font.family: Theme.fontFamily
-                        font.pixelSize: 10
+                        font.pixelSize: Theme.textBody
                         lineHeightMode: Text.FixedHeight
                         lineHeight: font.pixelSize * 1.35
                     }

@@ -24,6 +24,6 @@ Item {
         wrapMode: Text.Wrap
         color: Theme.faint
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Theme.textRow
     }
 }

@@ -67,7 +67,7 @@ Item {
                     height: 18
                     text: root.emoji
                     family: Theme.emojiFamily
-                    pixelSize: 14
+                    pixelSize: Theme.emojiRow
                 }
             }
 
@@ -81,7 +81,7 @@ Item {
                 maximumLineCount: 1
                 color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.textRow
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.3
             }
@@ -99,7 +99,7 @@ Item {
                 textFormat: Text.PlainText
                 color: root.metaColour
                 font.family: Theme.fontFamily
-                font.pixelSize: 10
+                font.pixelSize: Theme.textBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
             }
@@ -113,7 +113,7 @@ Item {
                 textFormat: Text.PlainText
                 color: root.valueColour
                 font.family: Theme.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Theme.textRow
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
             }

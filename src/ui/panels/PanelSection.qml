@@ -27,7 +27,7 @@ Item {
         maximumLineCount: 1
         color: Theme.header
         font.family: Theme.fontFamily
-        font.pixelSize: 9
+        font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.5
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.2

@@ -101,7 +101,7 @@ Item {
             textFormat: Text.PlainText
             color: button.labelColour
             font.family: Theme.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: Theme.textBody
             lineHeightMode: Text.FixedHeight
             lineHeight: font.pixelSize * 1.2
         }

@@ -46,6 +46,6 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.faint
         font.family: Theme.fontFamily
-        font.pixelSize: 10
+        font.pixelSize: Theme.textBody
     }
 }

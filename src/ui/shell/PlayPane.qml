@@ -176,7 +176,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: tab.selected ? Theme.bright : Theme.dim
             font.family: Theme.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: Theme.textBody
         }
 
         TapHandler {

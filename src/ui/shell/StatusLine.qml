@@ -69,7 +69,7 @@ Item {
                     textFormat: Text.PlainText
                     color: spanPiece.colour
                     font.family: Theme.fontFamily
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.textBody
                     font.weight: spanPiece.medium ? Font.Medium : Font.Normal
                 }
 
@@ -78,7 +78,7 @@ Item {
 
                     text: spanPiece.emoji ? spanPiece.piece : ""
                     family: Theme.fontFamily
-                    pixelSize: 10
+                    pixelSize: Theme.textBody
                 }
             }
         }
@@ -93,7 +93,7 @@ Item {
         text: "…"
         color: Theme.faint
         font.family: Theme.fontFamily
-        font.pixelSize: 10
+        font.pixelSize: Theme.textBody
 
         Rectangle {
             z: -1

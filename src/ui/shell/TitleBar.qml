@@ -70,7 +70,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.dim
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Theme.textRow
     }
 
     StatusLine {

@@ -69,7 +69,7 @@ Rectangle {
         color: Theme.bright
         selectionColor: Theme.hairline
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.textPrompt
         // A steady caret: a blinking one would redraw the window twice a second.
         cursorDelegate: Rectangle {
             width: 1
@@ -121,7 +121,7 @@ Rectangle {
     component PromptWord: Text {
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Theme.textPrompt
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.35
     }

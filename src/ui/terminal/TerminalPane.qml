@@ -161,7 +161,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.header
         font.family: Theme.fontFamily
-        font.pixelSize: 9
+        font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.4
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.2
@@ -254,7 +254,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: row.colour
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.textLog
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.4
             }
@@ -270,7 +270,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: row.colour
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.textLog
                 font.underline: true
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.4

@@ -129,7 +129,7 @@ Item {
                 textFormat: Text.PlainText
                 color: Theme.bright
                 font.family: Theme.fontFamily
-                font.pixelSize: 10
+                font.pixelSize: Theme.textBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.45
             }

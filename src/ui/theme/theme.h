@@ -44,6 +44,24 @@ class Theme final : public QObject {
     Q_PROPERTY(QColor stageFloor READ stageFloor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
+    // Text sizes, in units, smallest first: a plot's time and tags, a plot's
+    // number, small labels (titles, headers, a card's meta), the panels' body
+    // (buttons, tabs, the status line, tips), rows and names, the log's lines,
+    // and the command field.
+    Q_PROPERTY(int textTiny READ textTiny CONSTANT)
+    Q_PROPERTY(int textMini READ textMini CONSTANT)
+    Q_PROPERTY(int textSmall READ textSmall CONSTANT)
+    Q_PROPERTY(int textBody READ textBody CONSTANT)
+    Q_PROPERTY(int textRow READ textRow CONSTANT)
+    Q_PROPERTY(int textLog READ textLog CONSTANT)
+    Q_PROPERTY(int textPrompt READ textPrompt CONSTANT)
+    // Emoji standing alone: a seed's, a plot's, a row's, a dish's, and the
+    // large ones (a customer's face, an empty plot's soil).
+    Q_PROPERTY(int emojiSeed READ emojiSeed CONSTANT)
+    Q_PROPERTY(int emojiPlot READ emojiPlot CONSTANT)
+    Q_PROPERTY(int emojiRow READ emojiRow CONSTANT)
+    Q_PROPERTY(int emojiDish READ emojiDish CONSTANT)
+    Q_PROPERTY(int emojiLarge READ emojiLarge CONSTANT)
     // Hover delays of tooltips, and how long one stays.
     Q_PROPERTY(int tipDelayMs READ tipDelayMs CONSTANT)
     Q_PROPERTY(int plotTipDelayMs READ plotTipDelayMs CONSTANT)
@@ -83,6 +101,18 @@ public:
     [[nodiscard]] QColor stageFloor() const;
     [[nodiscard]] QString fontFamily() const;
     [[nodiscard]] QString emojiFamily() const;
+    [[nodiscard]] int textTiny() const { return 6; }
+    [[nodiscard]] int textMini() const { return 7; }
+    [[nodiscard]] int textSmall() const { return 9; }
+    [[nodiscard]] int textBody() const { return 10; }
+    [[nodiscard]] int textRow() const { return 11; }
+    [[nodiscard]] int textLog() const { return 12; }
+    [[nodiscard]] int textPrompt() const { return 13; }
+    [[nodiscard]] int emojiSeed() const { return 12; }
+    [[nodiscard]] int emojiPlot() const { return 13; }
+    [[nodiscard]] int emojiRow() const { return 14; }
+    [[nodiscard]] int emojiDish() const { return 16; }
+    [[nodiscard]] int emojiLarge() const { return 20; }
     [[nodiscard]] int tipDelayMs() const { return 350; }
     [[nodiscard]] int plotTipDelayMs() const { return 280; }
     [[nodiscard]] int tipTimeoutMs() const { return 6000; }
