@@ -48,6 +48,13 @@ inline constexpr std::string_view kDishText = "#E6EDF3";
 inline constexpr std::string_view kStageTop = "#E61C160E";
 inline constexpr std::string_view kStageMiddle = "#F20C0E10";
 inline constexpr std::string_view kStageFloor = "#12100C";
+// A burner's box: a burned dish's red, a good dish's green, amber on the fire
+// (an idle burner lies under the veil).
+inline constexpr std::string_view kBurnerBurned = "#BF1C0E0E";
+inline constexpr std::string_view kBurnerGood = "#BF0E1C12";
+inline constexpr std::string_view kBurnerCooking = "#A6120E08";
+// The dark red of exhausted soil's shadow, before it is blurred and faded.
+inline constexpr std::string_view kExhaustedShadow = "#502828";
 
 inline constexpr std::string_view kFontFamily = "JetBrains Mono";
 inline constexpr std::string_view kEmojiFamily = "Noto Color Emoji";

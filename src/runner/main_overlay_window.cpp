@@ -2,6 +2,7 @@
 
 #include "panels/theme.h"
 #include "runner/window_requests.h"
+#include "ui/theme_colour.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -27,8 +28,7 @@ constexpr int kLatePlacementMs = 150;
 MainOverlayWindow::MainOverlayWindow()
 {
     // Set before anything is drawn, so no other colour ever shows.
-    setColor(QColor::fromString(QLatin1StringView{theme::kBackground.data(),
-                                                  static_cast<qsizetype>(theme::kBackground.size())}));
+    setColor(themeColour(theme::kBackground));
     setFlags(Qt::Window | Qt::FramelessWindowHint);
     setTitle(QStringLiteral("Quillmoss"));
     QQuickView::resize(pixels(kOverlayWidth), pixels(kOverlayHeight));

@@ -1,6 +1,8 @@
 #include "ui/garden/plot_backdrop.h"
 
+#include "panels/theme.h"
 #include "ui/assign_changed.h"
+#include "ui/theme_colour.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -15,12 +17,10 @@ namespace qm {
 
 namespace {
 
-// Blessed soil: a one-unit golden ring at a quarter strength.
-constexpr QRgb kBlessedGold = 0xF2CC60;
+// Blessed soil: a one-unit ring of the warning gold at a quarter strength.
 constexpr double kBlessedOpacity = 0.25;
 constexpr double kBlessedSpread = 1.0;
 // Exhausted soil: a dark red shadow blurred by 8 units (a Gaussian of this sigma).
-constexpr QRgb kExhaustedRed = 0x502828;
 constexpr int kExhaustedAlpha = 0x2E;
 constexpr double kShadowSigma = 8.0 * 0.57735 + 0.5;
 // Where the shadow has faded to nothing.
@@ -29,13 +29,6 @@ constexpr double kShadowReach = 16.0;
 constexpr double kGlowReach = kBlessedSpread + 1.0;
 // The planks' hard edge between their two fades.
 constexpr double kPlankEdge = 0.35;
-
-QColor withAlpha(QRgb rgb, double opacity)
-{
-    QColor colour{rgb};
-    colour.setAlphaF(static_cast<float>(opacity));
-    return colour;
-}
 
 QPainterPath roundedBox(const QRectF& rect, qreal radius)
 {
@@ -126,7 +119,7 @@ void PlotBackdrop::paint(QPainter* painter)
 void PlotBackdrop::paintGlow(QPainter& painter) const
 {
     const QRectF ring = box().adjusted(-kBlessedSpread, -kBlessedSpread, kBlessedSpread, kBlessedSpread);
-    painter.fillPath(roundedBox(ring, m_radius + kBlessedSpread), withAlpha(kBlessedGold, kBlessedOpacity));
+    painter.fillPath(roundedBox(ring, m_radius + kBlessedSpread), themeColour(theme::kWarning, kBlessedOpacity));
 }
 
 void PlotBackdrop::paintShadow(QPainter& painter) const
@@ -135,6 +128,7 @@ void PlotBackdrop::paintShadow(QPainter& painter) const
     QImage shadow{QSize{qCeil(width() * ratio), qCeil(height() * ratio)}, QImage::Format_ARGB32_Premultiplied};
     shadow.setDevicePixelRatio(ratio);
     const QRectF shape = box();
+    const QRgb red = themeColour(theme::kExhaustedShadow).rgb();
     // A box blurred by a Gaussian: each point takes the share of the box's
     // edge that the bell curve reaches from there.
     for (int y = 0; y < shadow.height(); ++y) {
@@ -143,7 +137,7 @@ void PlotBackdrop::paintShadow(QPainter& painter) const
             const QPointF point{(x + 0.5) / ratio, (y + 0.5) / ratio};
             const double distance = distanceToBox(point, shape, m_radius);
             const double share = 0.5 * std::erfc(distance / (kShadowSigma * std::sqrt(2.0)));
-            line[x] = qPremultiply(qRgba(qRed(kExhaustedRed), qGreen(kExhaustedRed), qBlue(kExhaustedRed),
+            line[x] = qPremultiply(qRgba(qRed(red), qGreen(red), qBlue(red),
                                          static_cast<int>(std::lround(kExhaustedAlpha * share))));
         }
     }

@@ -14,10 +14,10 @@ namespace {
 // The box glows red for a burned dish, green for a good one, amber on the fire.
 QColor fillOf(const BurnerRow& row)
 {
-    if (row.idle) return themeColour("#0A0C0F", 0.4);
-    if (row.burned) return themeColour("#1C0E0E", 0xBF / 255.0);
-    if (row.success) return themeColour("#0E1C12", 0xBF / 255.0);
-    return themeColour("#120E08", 0xA6 / 255.0);
+    if (row.idle) return themeColour(theme::kVeil, 0.4);
+    if (row.burned) return themeColour(theme::kBurnerBurned);
+    if (row.success) return themeColour(theme::kBurnerGood);
+    return themeColour(theme::kBurnerCooking);
 }
 
 // A finished dish's edge stands out more than one still cooking.
