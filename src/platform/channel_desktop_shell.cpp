@@ -1,5 +1,7 @@
 #include "platform/channel_desktop_shell.h"
 
+#include "platform/canvas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,24 +9,21 @@ namespace qm {
 
 namespace {
 
-constexpr double kOverlayWidth = 520.0;
-constexpr double kExpandedHeight = 540.0;
-constexpr double kCompactHeight = 46.0;
-constexpr std::int64_t kMinHeight = 46;
+constexpr std::int64_t kMinHeight = kFoldedHeight;
 constexpr std::int64_t kMaxHeight = 4000;
 
-[[nodiscard]] std::int64_t scaled(double side, std::int64_t scale)
+[[nodiscard]] std::int64_t scaled(std::int64_t side, std::int64_t scale)
 {
     // llround rounds halves away from zero.
-    return std::llround(side * static_cast<double>(scale) / 100.0);
+    return std::llround(static_cast<double>(side) * static_cast<double>(scale) / 100.0);
 }
 
 } // namespace
 
 OverlaySize overlaySizeFor(bool expanded, std::int64_t scale)
 {
-    const std::int64_t height = scaled(expanded ? kExpandedHeight : kCompactHeight, scale);
-    return OverlaySize{scaled(kOverlayWidth, scale), std::clamp(height, kMinHeight, kMaxHeight)};
+    const std::int64_t height = scaled(expanded ? kCanvasHeight : kFoldedHeight, scale);
+    return OverlaySize{scaled(kCanvasWidth, scale), std::clamp(height, kMinHeight, kMaxHeight)};
 }
 
 void ChannelDesktopShell::setOverlaySize(bool expanded, std::int64_t scale)

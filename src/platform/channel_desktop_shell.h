@@ -21,9 +21,9 @@ struct OverlaySize {
     bool operator==(const OverlaySize&) const = default;
 };
 
-// The full overlay (520 × 540) or the title bar alone (520 × 46) at a zoom in
-// percent, each side rounded with halves away from zero; the height stays
-// within 46 … 4000.
+// The whole canvas or its folded title bar alone (platform/canvas.h) at a
+// zoom in percent, each side rounded with halves away from zero; the height
+// stays within the folded height … 4000.
 [[nodiscard]] OverlaySize overlaySizeFor(bool expanded, std::int64_t scale);
 
 // The game's window requests sent over the window channel. Replies and

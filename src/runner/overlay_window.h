@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace qm {
 
-// Sizes in logical pixels of the screen; y grows downwards.
-inline constexpr std::int64_t kOverlayWidth = 520;
-inline constexpr std::int64_t kOverlayHeight = 540;
+// Sizes in logical pixels of the screen; y grows downwards. A fresh window
+// is the whole canvas at zoom 100.
+inline constexpr std::int64_t kOverlayWidth = kCanvasWidth;
+inline constexpr std::int64_t kOverlayHeight = kCanvasHeight;
 // Gap to the right and top edges of the screen's free area.
 inline constexpr std::int64_t kOverlayMargin = 20;
 

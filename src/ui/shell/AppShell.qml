@@ -1,13 +1,13 @@
 import QtQuick
 import Quillmoss
 
-// The whole screen: a fixed 520-unit canvas (540 high expanded, 46 folded)
-// stretched to the window, so the zoom enlarges everything evenly.
+// The whole screen: the theme's fixed canvas (folded to its title bar or
+// expanded) stretched to the window, so the zoom enlarges everything evenly.
 Rectangle {
     id: root
 
     required property GameSession session
-    readonly property real canvasHeight: shellState.expanded ? 540 : 46
+    readonly property real canvasHeight: shellState.expanded ? Theme.canvasHeight : Theme.foldedHeight
 
     color: Theme.background
 
@@ -60,7 +60,7 @@ Rectangle {
         id: canvas
 
         objectName: "canvas"
-        width: 520
+        width: Theme.canvasWidth
         height: root.canvasHeight
         radius: 8
         color: Theme.background
@@ -68,7 +68,7 @@ Rectangle {
         border.color: Theme.outline
         clip: true
         transform: Scale {
-            xScale: root.width / 520
+            xScale: root.width / Theme.canvasWidth
             yScale: root.height / root.canvasHeight
         }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -62,6 +64,10 @@ class Theme final : public QObject {
     Q_PROPERTY(int emojiRow READ emojiRow CONSTANT)
     Q_PROPERTY(int emojiDish READ emojiDish CONSTANT)
     Q_PROPERTY(int emojiLarge READ emojiLarge CONSTANT)
+    // The canvas in units: its width, its height expanded, and folded to the title bar.
+    Q_PROPERTY(int canvasWidth READ canvasWidth CONSTANT)
+    Q_PROPERTY(int canvasHeight READ canvasHeight CONSTANT)
+    Q_PROPERTY(int foldedHeight READ foldedHeight CONSTANT)
     // Hover delays of tooltips, and how long one stays.
     Q_PROPERTY(int tipDelayMs READ tipDelayMs CONSTANT)
     Q_PROPERTY(int plotTipDelayMs READ plotTipDelayMs CONSTANT)
@@ -113,6 +119,9 @@ public:
     [[nodiscard]] int emojiRow() const { return 14; }
     [[nodiscard]] int emojiDish() const { return 16; }
     [[nodiscard]] int emojiLarge() const { return 20; }
+    [[nodiscard]] int canvasWidth() const { return static_cast<int>(kCanvasWidth); }
+    [[nodiscard]] int canvasHeight() const { return static_cast<int>(kCanvasHeight); }
+    [[nodiscard]] int foldedHeight() const { return static_cast<int>(kFoldedHeight); }
     [[nodiscard]] int tipDelayMs() const { return 350; }
     [[nodiscard]] int plotTipDelayMs() const { return 280; }
     [[nodiscard]] int tipTimeoutMs() const { return 6000; }
