@@ -177,7 +177,7 @@ PanelView {
         Keys.onReturnPressed: seed.panel.clickSeed(seed.index)
         Keys.onEnterPressed: seed.panel.clickSeed(seed.index)
         height: 24
-        radius: 4
+        radius: Theme.radiusBox
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
                         : Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.7)
         border.width: 1
@@ -368,7 +368,7 @@ PanelView {
         PlotBackdrop {
             anchors.fill: parent
             anchors.margins: -reach
-            radius: 4
+            radius: Theme.radiusBox
             fill: cell.fill
             fillTop: cell.fillTop
             fillBottom: cell.fillBottom
@@ -377,14 +377,14 @@ PanelView {
 
         Rectangle {
             anchors.fill: parent
-            radius: 4
+            radius: Theme.radiusBox
             color: "transparent"
             border.width: 1
             border.color: cell.borderColour
         }
 
         FocusRing {
-            radius: 4
+            radius: Theme.radiusBox
         }
 
         // The soil of an empty plot, faint and drained, under everything else.
@@ -429,7 +429,7 @@ PanelView {
             anchors.margins: 2
             width: 5
             height: 5
-            radius: 2.5
+            radius: width / 2
             visible: cell.hasPip
             color: cell.pipColour
             border.width: cell.pipRing ? 0.5 : 0
@@ -478,7 +478,7 @@ PanelView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: cell.width * 0.78
                 height: 2
-                radius: 1
+                radius: Theme.radiusLine
                 visible: cell.hasBar
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.25)
 
@@ -486,7 +486,7 @@ PanelView {
                     objectName: "bar"
                     width: parent.width * cell.progress
                     height: parent.height
-                    radius: 1
+                    radius: Theme.radiusLine
                     color: cell.barColour
                 }
             }

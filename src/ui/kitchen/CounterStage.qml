@@ -33,7 +33,7 @@ Rectangle {
 
     objectName: "counterStage"
     implicitHeight: empty ? Math.max(56, quiet.implicitHeight + 16 * 2) : Math.max(72, cards.height + 8 + 10)
-    radius: 6
+    radius: Theme.radiusPane
     clip: true
     border.width: 1
     border.color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.18)
@@ -82,7 +82,7 @@ Rectangle {
         y: Math.round(root.height * 0.54)
         width: root.width - 16
         height: 3
-        radius: 2
+        radius: Theme.radiusSmall
         visible: !root.empty
         gradient: Gradient {
             orientation: Gradient.Horizontal

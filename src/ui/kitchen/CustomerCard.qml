@@ -42,7 +42,7 @@ Rectangle {
     Keys.onEnterPressed: root.clicked()
     width: 148
     height: content.height + 6 + 7
-    radius: 8
+    radius: Theme.radiusCard
     clip: true
     color: Theme.cardFill
     border.width: 1
@@ -95,7 +95,7 @@ Rectangle {
 
             Rectangle {
                 anchors.fill: parent
-                radius: 6
+                radius: Theme.radiusPane
                 color: root.bubbleFill
                 border.width: 1
                 border.color: root.bubbleEdge
@@ -104,7 +104,7 @@ Rectangle {
                 y: parent.height - 8
                 width: 8
                 height: 8
-                radius: 2
+                radius: Theme.radiusSmall
                 color: root.bubbleFill
                 border.width: 1
                 border.color: root.bubbleEdge
@@ -231,7 +231,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: 3
-            radius: 2
+            radius: Theme.radiusSmall
             color: Theme.barTrack
 
             Rectangle {

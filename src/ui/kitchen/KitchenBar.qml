@@ -11,7 +11,7 @@ Rectangle {
     property bool burned: false
 
     implicitHeight: 3
-    radius: 1
+    radius: Theme.radiusLine
     color: Theme.barTrack
 
     Rectangle {

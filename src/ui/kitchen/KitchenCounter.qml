@@ -92,7 +92,7 @@ Flickable {
                     Accessible.name: spoken
                     width: chip.implicitWidth + 16
                     height: chip.implicitHeight + 4
-                    radius: 10
+                    radius: Theme.radiusChip
                     color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.6)
                     border.width: 1
                     border.color: edge

@@ -62,7 +62,7 @@ Rectangle {
         objectName: "canvas"
         width: Theme.canvasWidth
         height: root.canvasHeight
-        radius: 8
+        radius: Theme.radiusCard
         color: Theme.background
         border.width: 1
         border.color: Theme.outline

@@ -8,7 +8,7 @@ Rectangle {
     required property ShellState shell
 
     height: line.implicitHeight + 4
-    radius: 4
+    radius: Theme.radiusBox
     color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.65)
 
     Row {
@@ -25,7 +25,7 @@ Rectangle {
         Rectangle {
             width: chip.implicitWidth + 6
             height: chip.implicitHeight
-            radius: 3
+            radius: Theme.radiusKey
             color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0x26 / 255)
 
             FooterText {

@@ -41,7 +41,7 @@ Rectangle {
             panel.recover()
     }
 
-    radius: 6
+    radius: Theme.radiusPane
     color: Theme.paneFill
     border.width: 1
     border.color: Theme.hairline
@@ -161,7 +161,7 @@ Rectangle {
         Keys.onEnterPressed: tab.clicked()
 
         height: 24
-        radius: 4
+        radius: Theme.radiusBox
         color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.07) : "transparent"
         border.width: 1
         border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.35) : Theme.hairline

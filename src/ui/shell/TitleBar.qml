@@ -48,7 +48,7 @@ Item {
                 Accessible.onPressAction: index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
                 width: 10
                 height: 10
-                radius: 5
+                radius: width / 2
                 color: modelData.colour
 
                 TapHandler {

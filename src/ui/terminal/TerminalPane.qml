@@ -15,7 +15,7 @@ Rectangle {
         reader.forceActiveFocus()
     }
 
-    radius: 6
+    radius: Theme.radiusPane
     color: Theme.paneFill
     border.width: 1
     border.color: Theme.hairline

@@ -107,13 +107,13 @@ Item {
                 anchors.fill: parent
                 anchors.topMargin: 4
                 anchors.bottomMargin: -4
-                radius: 7
+                radius: Theme.radiusShadow
                 color: Theme.tipShadow
             }
 
             Rectangle {
                 anchors.fill: parent
-                radius: 5
+                radius: Theme.radiusControl
                 color: Theme.tooltipFill
                 border.width: 1
                 border.color: Theme.outline

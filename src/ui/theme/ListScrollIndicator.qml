@@ -27,7 +27,7 @@ Item {
     // The whole length of the list as a hairline, the part in view over it.
     Rectangle {
         anchors.fill: parent
-        radius: 1
+        radius: Theme.radiusLine
         color: Theme.hairline
     }
 
@@ -37,7 +37,7 @@ Item {
         width: parent.width
         y: Math.max(0, Math.min(root.position, 1 - root.size)) * root.height
         height: root.size * root.height
-        radius: 1
+        radius: Theme.radiusLine
         color: Theme.text
         opacity: root.active ? 0.85 : 0.55
     }

@@ -64,6 +64,19 @@ class Theme final : public QObject {
     Q_PROPERTY(int emojiRow READ emojiRow CONSTANT)
     Q_PROPERTY(int emojiDish READ emojiDish CONSTANT)
     Q_PROPERTY(int emojiLarge READ emojiLarge CONSTANT)
+    // Corner radii, in units: bars and scroll lines, the thicker bars and small
+    // corners, the footer's key, boxes (plots, seeds, tabs, the footer), controls
+    // (the command field, the chrome's buttons, a tip), panes and bubbles, a
+    // tip's shadow, cards (the canvas, a customer) and the pantry's chips.
+    Q_PROPERTY(int radiusLine READ radiusLine CONSTANT)
+    Q_PROPERTY(int radiusSmall READ radiusSmall CONSTANT)
+    Q_PROPERTY(int radiusKey READ radiusKey CONSTANT)
+    Q_PROPERTY(int radiusBox READ radiusBox CONSTANT)
+    Q_PROPERTY(int radiusControl READ radiusControl CONSTANT)
+    Q_PROPERTY(int radiusPane READ radiusPane CONSTANT)
+    Q_PROPERTY(int radiusShadow READ radiusShadow CONSTANT)
+    Q_PROPERTY(int radiusCard READ radiusCard CONSTANT)
+    Q_PROPERTY(int radiusChip READ radiusChip CONSTANT)
     // The canvas in units: its width, its height expanded, and folded to the title bar.
     Q_PROPERTY(int canvasWidth READ canvasWidth CONSTANT)
     Q_PROPERTY(int canvasHeight READ canvasHeight CONSTANT)
@@ -119,6 +132,15 @@ public:
     [[nodiscard]] int emojiRow() const { return 14; }
     [[nodiscard]] int emojiDish() const { return 16; }
     [[nodiscard]] int emojiLarge() const { return 20; }
+    [[nodiscard]] int radiusLine() const { return 1; }
+    [[nodiscard]] int radiusSmall() const { return 2; }
+    [[nodiscard]] int radiusKey() const { return 3; }
+    [[nodiscard]] int radiusBox() const { return 4; }
+    [[nodiscard]] int radiusControl() const { return 5; }
+    [[nodiscard]] int radiusPane() const { return 6; }
+    [[nodiscard]] int radiusShadow() const { return 7; }
+    [[nodiscard]] int radiusCard() const { return 8; }
+    [[nodiscard]] int radiusChip() const { return 10; }
     [[nodiscard]] int canvasWidth() const { return static_cast<int>(kCanvasWidth); }
     [[nodiscard]] int canvasHeight() const { return static_cast<int>(kCanvasHeight); }
     [[nodiscard]] int foldedHeight() const { return static_cast<int>(kFoldedHeight); }
