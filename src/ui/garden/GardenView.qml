@@ -49,10 +49,8 @@ PanelView {
         }
     }
 
-    component StockHeader: Text {
-        textFormat: Text.PlainText
+    component StockHeader: GameText {
         color: Theme.header
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.4
     }
@@ -139,16 +137,14 @@ PanelView {
             gap: 3
         }
 
-        Text {
+        GameText {
             objectName: "stockEmpty"
             y: seedList.y
             width: stock.width
             visible: !seedList.visible
             text: stock.panel.emptyStock
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.faint
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textRow
         }
     }
@@ -202,28 +198,24 @@ PanelView {
                 pixelSize: Theme.emojiSeed
             }
 
-            Text {
+            GameText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - seedEmoji.width - seedQty.width - parent.spacing * 2
                 text: seed.name
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
                 color: seed.selected ? Theme.bright : Theme.text
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textBody
             }
 
-            Text {
+            GameText {
                 id: seedQty
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: "×" + seed.qty
-                textFormat: Text.PlainText
                 color: Theme.success
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textBody
             }
         }
@@ -244,9 +236,7 @@ PanelView {
     }
 
     // The short line under a plot's emoji.
-    component MetaText: Text {
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
+    component MetaText: GameText {
         font.pixelSize: Theme.textTiny
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize
@@ -399,26 +389,22 @@ PanelView {
             opacity: 0.2
         }
 
-        Text {
+        GameText {
             x: 2
             y: 1
             text: cell.number
-            textFormat: Text.PlainText
             color: cell.numberColour
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textMini
             lineHeightMode: Text.FixedHeight
             lineHeight: font.pixelSize
         }
 
-        Text {
+        GameText {
             anchors.centerIn: parent
             visible: cell.kind === PlotListModel.Empty
             text: "·"
-            textFormat: Text.PlainText
             color: Theme.dim
             opacity: 0.45
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textSmall
         }
 

@@ -53,19 +53,17 @@ Item {
             owner: root
         }
 
-        Text {
+        GameText {
             id: number
 
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
-            textFormat: Text.PlainText
             color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textRow
         }
 
-        Text {
+        GameText {
             id: dishText
 
             objectName: "burnerDish"
@@ -75,11 +73,9 @@ Item {
             width: Math.min(implicitWidth, Math.max(0, statusText.x - 8 - 40 - 8 - x))
             visible: !root.idle
             text: root.dish
-            textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
             color: root.dishColour
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textRow
         }
 
@@ -94,16 +90,14 @@ Item {
             burned: root.burned
         }
 
-        Text {
+        GameText {
             id: statusText
 
             objectName: "burnerStatus"
             x: box.width - 8 - width
             anchors.verticalCenter: parent.verticalCenter
             text: root.status
-            textFormat: Text.PlainText
             color: root.statusColour
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textBody
         }
     }

@@ -56,7 +56,7 @@ Rectangle {
         }
     }
 
-    Text {
+    GameText {
         id: quiet
 
         objectName: "emptyStage"
@@ -67,11 +67,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.empty
         text: root.kitchen.emptyStage
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: Theme.faint
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textRow
     }
 

@@ -67,16 +67,14 @@ Rectangle {
                 pixelSize: Theme.emojiLarge
             }
 
-            Text {
+            GameText {
                 objectName: "customerName"
                 width: parent.width - 24 - parent.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.name
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.bright
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textRow
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.2
@@ -139,26 +137,22 @@ Rectangle {
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
 
-                    Text {
+                    GameText {
                         objectName: "customerDish"
                         width: Math.min(implicitWidth, bubbleRow.width - dishIcon.width - bubbleRow.spacing - quantity.width)
                         text: root.dish
-                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Theme.dishText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textRow
                     }
 
-                    Text {
+                    GameText {
                         id: quantity
 
                         objectName: "customerQuantity"
                         text: root.quantity
-                        textFormat: Text.PlainText
                         color: Theme.dishText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textRow
                     }
                 }
@@ -176,14 +170,12 @@ Rectangle {
             width: parent.width
             height: Math.max(payText.height, statusText.height)
 
-            Text {
+            GameText {
                 id: payText
 
                 objectName: "customerPay"
                 text: root.pay
-                textFormat: Text.PlainText
                 color: Theme.success
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textSmall
                 font.weight: Font.DemiBold
             }
@@ -195,28 +187,24 @@ Rectangle {
                 anchors.right: parent.right
                 spacing: statusWords.truncated ? 2 : 0
 
-                Text {
+                GameText {
                     id: statusWords
 
                     objectName: "customerStatusWords"
                     width: Math.min(implicitWidth, payLine.width - payText.width - 6 - 2 - statusTime.width)
                     text: root.statusWords
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: Theme.text
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.textSmall
                 }
 
-                Text {
+                GameText {
                     id: statusTime
 
                     objectName: "customerStatusTime"
                     text: root.statusTime
-                    textFormat: Text.PlainText
                     color: Theme.text
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.textSmall
                 }
             }

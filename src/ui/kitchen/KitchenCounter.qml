@@ -97,15 +97,13 @@ Flickable {
                     border.width: 1
                     border.color: edge
 
-                    Text {
+                    GameText {
                         id: chip
 
                         objectName: "chipText"
                         anchors.centerIn: parent
                         text: parent.emoji + parent.count
-                        textFormat: Text.PlainText
                         color: parent.textColour
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.textBody
                         lineHeightMode: Text.FixedHeight
                         lineHeight: font.pixelSize * 1.35

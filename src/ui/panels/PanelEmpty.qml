@@ -12,7 +12,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
 
-    Text {
+    GameText {
         id: line
 
         objectName: "emptyText"
@@ -20,10 +20,8 @@ Item {
         y: 8
         width: root.width - 16
         text: root.text
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.faint
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textRow
     }
 }

@@ -71,22 +71,20 @@ Item {
                 }
             }
 
-            Text {
+            GameText {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, parent.width - 18 - metaText.spaceTaken - valueText.width - parent.spacing * 2)
                 text: root.label
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.text
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textRow
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.3
             }
 
-            Text {
+            GameText {
                 id: metaText
 
                 // The meta and its gap take room only when there is a meta.
@@ -96,23 +94,19 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.meta !== ""
                 text: root.meta
-                textFormat: Text.PlainText
                 color: root.metaColour
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2
             }
 
-            Text {
+            GameText {
                 id: valueText
 
                 objectName: "value"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.value
-                textFormat: Text.PlainText
                 color: root.valueColour
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textRow
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.2

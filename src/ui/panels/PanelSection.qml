@@ -14,7 +14,7 @@ Item {
     Accessible.role: Accessible.Heading
     Accessible.name: root.text
 
-    Text {
+    GameText {
         id: title
 
         objectName: "sectionText"
@@ -22,11 +22,9 @@ Item {
         y: 6
         width: root.width - 8
         text: root.text
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.header
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.5
         lineHeightMode: Text.FixedHeight

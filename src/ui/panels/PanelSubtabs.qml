@@ -95,12 +95,10 @@ Item {
 
         FocusRing {}
 
-        Text {
+        GameText {
             anchors.centerIn: parent
             text: button.label
-            textFormat: Text.PlainText
             color: button.labelColour
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textBody
             lineHeightMode: Text.FixedHeight
             lineHeight: font.pixelSize * 1.2

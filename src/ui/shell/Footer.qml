@@ -42,10 +42,8 @@ Rectangle {
         }
     }
 
-    component FooterText: Text {
-        textFormat: Text.PlainText
+    component FooterText: GameText {
         color: Theme.faint
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textBody
     }
 }

@@ -170,12 +170,10 @@ Rectangle {
             radius: tab.radius
         }
 
-        Text {
+        GameText {
             anchors.centerIn: parent
             text: tab.label
-            textFormat: Text.PlainText
             color: tab.selected ? Theme.bright : Theme.dim
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.textBody
         }
 

@@ -62,13 +62,11 @@ Item {
                 implicitWidth: emoji ? glyph.implicitWidth + 2 : label.implicitWidth
                 implicitHeight: Math.max(label.implicitHeight, glyph.implicitHeight)
 
-                Text {
+                GameText {
                     id: label
 
                     text: spanPiece.emoji ? "" : spanPiece.piece
-                    textFormat: Text.PlainText
                     color: spanPiece.colour
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.textBody
                     font.weight: spanPiece.medium ? Font.Medium : Font.Normal
                 }
@@ -84,7 +82,7 @@ Item {
         }
     }
 
-    Text {
+    GameText {
         objectName: "statusEllipsis"
         visible: root.cut
         anchors.right: parent.right
@@ -92,7 +90,6 @@ Item {
         leftPadding: 2
         text: "…"
         color: Theme.faint
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textBody
 
         Rectangle {

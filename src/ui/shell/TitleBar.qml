@@ -59,7 +59,7 @@ Item {
         }
     }
 
-    Text {
+    GameText {
         id: prompt
 
         objectName: "titlePrompt"
@@ -67,9 +67,7 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: "proc-monitor@host:~$"
-        textFormat: Text.PlainText
         color: Theme.dim
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textRow
     }
 

@@ -118,9 +118,7 @@ Rectangle {
         }
     }
 
-    component PromptWord: Text {
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
+    component PromptWord: GameText {
         font.pixelSize: Theme.textPrompt
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.35

@@ -148,7 +148,7 @@ Rectangle {
             scroll.saveScroll()
     }
 
-    Text {
+    GameText {
         id: header
 
         anchors.left: parent.left
@@ -158,9 +158,7 @@ Rectangle {
         topPadding: 4
         bottomPadding: 3
         text: "STDOUT"
-        textFormat: Text.PlainText
         color: Theme.header
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall
         font.letterSpacing: 0.4
         lineHeightMode: Text.FixedHeight
@@ -245,15 +243,13 @@ Rectangle {
                 color: Theme.hairline
             }
 
-            Text {
+            GameText {
                 id: line
 
                 width: parent.width
                 text: row.text
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: row.colour
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textLog
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.4
@@ -261,15 +257,13 @@ Rectangle {
 
             // The underline at a little over half strength: the same glyphs
             // drawn again over themselves, underlined, at 0.55.
-            Text {
+            GameText {
                 anchors.fill: line
                 visible: row.hasLink
                 opacity: 0.55
                 text: row.text
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: row.colour
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textLog
                 font.underline: true
                 lineHeightMode: Text.FixedHeight

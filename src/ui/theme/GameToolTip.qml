@@ -119,16 +119,14 @@ Item {
                 border.color: Theme.outline
             }
 
-            Text {
+            GameText {
                 id: label
 
                 objectName: "gameTipText"
                 x: 8
                 y: 6
                 text: root.text
-                textFormat: Text.PlainText
                 color: Theme.bright
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.textBody
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.45
