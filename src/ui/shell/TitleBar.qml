@@ -13,7 +13,7 @@ Item {
         status.sayAll()
     }
 
-    height: shell.expanded ? 40 : Theme.foldedHeight
+    height: shell.expanded ? Theme.titleHeight : Theme.foldedHeight
 
     // Under everything, so the whole bar can start a drag, also where nothing is drawn.
     DragHandler {

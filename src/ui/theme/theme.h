@@ -81,6 +81,8 @@ class Theme final : public QObject {
     Q_PROPERTY(int canvasWidth READ canvasWidth CONSTANT)
     Q_PROPERTY(int canvasHeight READ canvasHeight CONSTANT)
     Q_PROPERTY(int foldedHeight READ foldedHeight CONSTANT)
+    // The title bar's height on the expanded canvas; folded, the bar is the whole canvas.
+    Q_PROPERTY(int titleHeight READ titleHeight CONSTANT)
     // Hover delays of tooltips, and how long one stays.
     Q_PROPERTY(int tipDelayMs READ tipDelayMs CONSTANT)
     Q_PROPERTY(int plotTipDelayMs READ plotTipDelayMs CONSTANT)
@@ -144,6 +146,7 @@ public:
     [[nodiscard]] int canvasWidth() const { return static_cast<int>(kCanvasWidth); }
     [[nodiscard]] int canvasHeight() const { return static_cast<int>(kCanvasHeight); }
     [[nodiscard]] int foldedHeight() const { return static_cast<int>(kFoldedHeight); }
+    [[nodiscard]] int titleHeight() const { return 40; }
     [[nodiscard]] int tipDelayMs() const { return 350; }
     [[nodiscard]] int plotTipDelayMs() const { return 280; }
     [[nodiscard]] int tipTimeoutMs() const { return 6000; }
