@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QList>
 
-#include <cstring>
 #include <memory>
 
 namespace qm {
@@ -106,15 +105,13 @@ std::optional<char32_t> lonePoint(const QString& text)
     return lone;
 }
 
+// FreeType's BGRA is premultiplied, byte for byte Qt's ARGB32 on a
+// little-endian machine; copied, since the slot is reused by the next load.
 QImage pictureOf(const FT_Bitmap& bitmap)
 {
-    QImage picture{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), QImage::Format_ARGB32_Premultiplied};
-    // FreeType's BGRA is premultiplied, byte for byte Qt's ARGB32 on a little-endian machine.
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
-        std::memcpy(picture.scanLine(static_cast<int>(row)), bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
-                    static_cast<std::size_t>(bitmap.width) * 4);
-    }
-    return picture;
+    return QImage{bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch,
+                  QImage::Format_ARGB32_Premultiplied}
+        .copy();
 }
 
 } // namespace
