@@ -9,12 +9,22 @@ GameSession::GameSession(GameController& controller, DesktopShell& shell, QObjec
     , m_controller{controller}
     , m_shell{shell}
 {
+    m_listener = m_controller.addListener([this] {
+        // Nobody sees the screen: nothing is recomputed until it shows again.
+        if (!m_onScreen) {
+            m_missed = true;
+            return;
+        }
+        Q_EMIT gameChanged();
+    });
     QAccessible::installActivationObserver(this);
 }
 
 GameSession::~GameSession()
 {
     QAccessible::removeActivationObserver(this);
+    // The game outlives its session.
+    m_controller.removeListener(m_listener);
 }
 
 void GameSession::accessibilityActiveChanged(bool active)
@@ -29,6 +39,9 @@ void GameSession::setOnScreen(bool onScreen)
     if (m_onScreen == onScreen) return;
     m_onScreen = onScreen;
     Q_EMIT onScreenChanged();
+    if (!m_onScreen || !m_missed) return;
+    m_missed = false;
+    Q_EMIT gameChanged();
 }
 
 void GameSession::runCommand(const QString& line)

@@ -10,13 +10,16 @@
 namespace qm {
 
 // The running game as the screen is given it: typed commands, the window
-// requests of the title bar, and the controller for the adapters that follow it.
+// requests of the title bar, and the controller for the adapters that follow
+// it. It hears the game for all of them: each notification is passed on as
+// gameChanged, except while the window is off screen; then one catches up
+// when it shows again.
 class GameSession final : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The running game hands its session to the screen.")
-    // False while the window is hidden or minimised: the screen's adapters then
-    // let the game's news wait and catch up at once when it shows again.
+    // False while the window is hidden or minimised: the game's news then waits
+    // and catches up at once when it shows again.
     Q_PROPERTY(bool onScreen READ onScreen NOTIFY onScreenChanged)
     // True while assistive technology (a screen reader) listens; texts only it
     // reads are written then.
@@ -45,13 +48,18 @@ public:
     Q_INVOKABLE void openExternalUrl();
 
 Q_SIGNALS:
+    // The game changed: what the screen shows of it is out of date.
+    void gameChanged();
     void onScreenChanged();
     void screenReaderChanged();
 
 private:
     GameController& m_controller;
     DesktopShell& m_shell;
+    GameController::ListenerId m_listener{0};
     bool m_onScreen{true};
+    // News came while the window was off screen.
+    bool m_missed{false};
     bool m_screenReader{QAccessible::isActive()};
 
     void accessibilityActiveChanged(bool active) override;

@@ -20,12 +20,13 @@ protected:
         TerminalTest::SetUp();
         m_model.emplace();
         m_model->setSession(m_session.get());
+        m_lines = m_model->lines();
         // Checks every signal the model sends against its rows, and stops the run on a fault.
-        m_tester.emplace(&*m_model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        m_inserted.emplace(&*m_model, &QAbstractItemModel::rowsInserted);
-        m_removed.emplace(&*m_model, &QAbstractItemModel::rowsRemoved);
-        m_reset.emplace(&*m_model, &QAbstractItemModel::modelReset);
-        m_changed.emplace(&*m_model, &QAbstractItemModel::dataChanged);
+        m_tester.emplace(lines(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_inserted.emplace(lines(), &QAbstractItemModel::rowsInserted);
+        m_removed.emplace(lines(), &QAbstractItemModel::rowsRemoved);
+        m_reset.emplace(lines(), &QAbstractItemModel::modelReset);
+        m_changed.emplace(lines(), &QAbstractItemModel::dataChanged);
         m_revision.emplace(&*m_model, &TerminalLogModel::revisionChanged);
     }
 
@@ -41,19 +42,21 @@ protected:
         TerminalTest::TearDown();
     }
 
-    [[nodiscard]] QVariant cell(int row, TerminalLogModel::Role role) const
+    [[nodiscard]] LogLineListModel* lines() const { return m_lines; }
+
+    [[nodiscard]] QVariant cell(int row, LogLineListModel::Role role) const
     {
-        return m_model->data(m_model->index(row), role);
+        return lines()->data(lines()->index(row), role);
     }
 
     // The rows' texts next to the log's.
     void expectRowsMatchTheLog() const
     {
-        const std::deque<LogLine>& lines = m_controller->context().log.lines();
-        ASSERT_EQ(m_model->rowCount(), static_cast<int>(lines.size()));
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const std::string& text = lines[static_cast<std::size_t>(row)].text;
-            EXPECT_EQ(cell(row, TerminalLogModel::TextRole).toString().toStdString(), text.empty() ? " " : text);
+        const std::deque<LogLine>& logged = m_controller->context().log.lines();
+        ASSERT_EQ(lines()->rowCount(), static_cast<int>(logged.size()));
+        for (int row = 0; row < lines()->rowCount(); ++row) {
+            const std::string& text = logged[static_cast<std::size_t>(row)].text;
+            EXPECT_EQ(cell(row, LogLineListModel::TextRole).toString().toStdString(), text.empty() ? " " : text);
         }
     }
 
@@ -66,6 +69,7 @@ protected:
     }
 
     std::optional<TerminalLogModel> m_model{};
+    LogLineListModel* m_lines{nullptr};
     std::optional<QAbstractItemModelTester> m_tester{};
     std::optional<QSignalSpy> m_inserted{};
     std::optional<QSignalSpy> m_removed{};
@@ -76,14 +80,14 @@ protected:
 
 TEST_F(TerminalLogModelTest, Start_HoldsTheBootReport)
 {
-    EXPECT_GT(m_model->rowCount(), 0);
+    EXPECT_GT(lines()->rowCount(), 0);
     expectRowsMatchTheLog();
     EXPECT_EQ(m_model->revision(), log().revision());
 }
 
 TEST_F(TerminalLogModelTest, LinesArrive_InsertedAtTheEndWithoutAReset)
 {
-    const int before = m_model->rowCount();
+    const int before = lines()->rowCount();
     appendLines(3);
     appendLines(1);
 
@@ -124,7 +128,7 @@ TEST_F(TerminalLogModelTest, NotificationWithoutNewLines_SignalsNothing)
 TEST_F(TerminalLogModelTest, FullLog_EachNewLineRemovesTheOldestFromTheFront)
 {
     appendLines(static_cast<int>(TerminalLog::maxLines));
-    ASSERT_EQ(m_model->rowCount(), 200);
+    ASSERT_EQ(lines()->rowCount(), 200);
     m_inserted->clear();
     m_removed->clear();
 
@@ -143,7 +147,7 @@ TEST_F(TerminalLogModelTest, MoreLinesThanTheLogHolds_ReplaceEveryRow)
 
     appendLines(250);
 
-    EXPECT_EQ(m_model->rowCount(), 200);
+    EXPECT_EQ(lines()->rowCount(), 200);
     EXPECT_EQ(m_reset->count(), 0);
     expectRowsMatchTheLog();
 }
@@ -173,7 +177,7 @@ TEST_F(TerminalLogModelTest, ClearedThenLinesInOneNotification_IsAResetToTheNewL
         appendLines(fresh);
 
         EXPECT_EQ(m_reset->count(), 1);
-        EXPECT_EQ(m_model->rowCount(), fresh);
+        EXPECT_EQ(lines()->rowCount(), fresh);
         expectRowsMatchTheLog();
     }
 }
@@ -202,15 +206,15 @@ TEST_F(TerminalLogModelTest, Roles_ColourByStyleTextAndLink)
     for (const Case& c : cases) log().log(c.text, c.style, c.url);
     notifyScreen();
 
-    const int first = m_model->rowCount() - static_cast<int>(cases.size());
+    const int first = lines()->rowCount() - static_cast<int>(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.style + " [" + c.text + "]");
         const int row = first + static_cast<int>(i);
-        EXPECT_EQ(cell(row, TerminalLogModel::TextRole).toString(), c.shown);
-        EXPECT_EQ(cell(row, TerminalLogModel::ColourRole).value<QColor>(), c.colour);
-        EXPECT_EQ(cell(row, TerminalLogModel::UrlRole).toString().toStdString(), c.url.value_or(""));
-        EXPECT_EQ(cell(row, TerminalLogModel::HasLinkRole).toBool(), c.url.has_value());
+        EXPECT_EQ(cell(row, LogLineListModel::TextRole).toString(), c.shown);
+        EXPECT_EQ(cell(row, LogLineListModel::ColourRole).value<QColor>(), c.colour);
+        EXPECT_EQ(cell(row, LogLineListModel::UrlRole).toString().toStdString(), c.url.value_or(""));
+        EXPECT_EQ(cell(row, LogLineListModel::HasLinkRole).toBool(), c.url.has_value());
     }
 }
 
@@ -248,23 +252,26 @@ TEST_F(TerminalLogModelTest, SessionGoneFirst_TheGameGoesOnWithoutTheModel)
     EXPECT_EQ(m_model->session(), nullptr);
 }
 
-// The pane can go while the game is telling its listeners; the model must
-// not hear the rest of that notification.
+// The pane can go while the game's change is being passed on; the model must
+// not hear the rest of it.
 using TerminalLogModelLifetimeTest = TerminalTest;
 
 TEST_F(TerminalLogModelLifetimeTest, ModelGoneDuringANotification_IsNotCalledAfterwards)
 {
     bool remove = false;
     auto model = std::make_unique<TerminalLogModel>();
-    m_controller->addListener([&] {
+    // Heard before the model: it goes in the middle of the change.
+    QObject::connect(m_session.get(), &GameSession::gameChanged, [&] {
         if (remove) model.reset();
     });
     model->setSession(m_session.get());
+    const QSignalSpy revision{model.get(), &TerminalLogModel::revisionChanged};
     remove = true;
 
     appendLines(1);
 
     EXPECT_EQ(model, nullptr);
+    EXPECT_EQ(revision.count(), 0);
 }
 
 } // namespace

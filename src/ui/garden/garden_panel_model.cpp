@@ -10,16 +10,8 @@
 namespace qm {
 
 GardenPanelModel::GardenPanelModel(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
 {
-}
-
-void GardenPanelModel::setSession(GameSession* session)
-{
-    if (m_listener.session() == session) return;
-    m_listener.listen(session);
-    follow();
-    Q_EMIT sessionChanged();
 }
 
 void GardenPanelModel::clickSeed(int row)
@@ -35,7 +27,7 @@ void GardenPanelModel::clickPlot(int row)
 
 QString GardenPanelModel::tipOf(int row) const
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     if (controller == nullptr || m_plots.at(row) == nullptr) return {};
     const CommandContext& ctx = controller->context();
     return QString::fromStdString(qm::plotTip(ctx.state, row, ctx.clock(), ctx.selectedSeed));
@@ -67,7 +59,7 @@ void GardenPanelModel::hoverPlot(int row, bool inside)
 void GardenPanelModel::followPlotTip()
 {
     QString tip;
-    if (GameController* controller = m_listener.controller(); controller != nullptr && m_hoveredPlot >= 0) {
+    if (GameController* controller = game(); controller != nullptr && m_hoveredPlot >= 0) {
         const CommandContext& ctx = controller->context();
         tip = QString::fromStdString(qm::plotTip(ctx.state, m_hoveredPlot, ctx.clock(), ctx.selectedSeed));
     }
@@ -76,22 +68,22 @@ void GardenPanelModel::followPlotTip()
 
 void GardenPanelModel::perform(const PanelAction& action)
 {
-    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+    if (GameController* controller = game()) performPanelAction(*controller, action);
 }
 
 void GardenPanelModel::follow()
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     GardenPanel panel;
-    const bool spoken = m_listener.spoken();
+    const bool heard = spoken();
     if (controller != nullptr) {
         const CommandContext& ctx = controller->context();
         panel = buildGardenPanel(ctx.state, ctx.selectedSeed, ctx.clock());
-        if (spoken) {
+        if (heard) {
             for (PlotCell& plot : panel.plots) plot.spoken = plotName(ctx.state, plot.index, ctx.clock());
         }
     }
-    m_seeds.setSpoken(spoken);
+    m_seeds.setSpoken(heard);
     if (assignChanged(m_stockHeader, QString::fromStdString(panel.stockHeader))) Q_EMIT stockHeaderChanged();
     if (assignChanged(m_emptyStock, QString::fromStdString(panel.emptyStock.value_or("")))) {
         Q_EMIT emptyStockChanged();

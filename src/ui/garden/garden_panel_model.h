@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/game_session.h"
 #include "ui/garden/plot_list_model.h"
 #include "ui/garden/seed_list_model.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
 
 #include <QObject>
 #include <QString>
@@ -16,10 +15,9 @@ inline constexpr int kPlotColumns = 8;
 // The garden panel for the screen: the stock rail's seed buttons and the
 // field's plots, rebuilt at every notification of the game and handed on as
 // changes only. Clicks on a seed or a plot go back to the controller.
-class GardenPanelModel : public QObject {
+class GardenPanelModel : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(QString stockHeader READ stockHeader NOTIFY stockHeaderChanged)
     // Shown in the rail instead of buttons; empty while there is something to plant.
     Q_PROPERTY(QString emptyStock READ emptyStock NOTIFY emptyStockChanged)
@@ -34,9 +32,6 @@ class GardenPanelModel : public QObject {
 
 public:
     explicit GardenPanelModel(QObject* parent = nullptr);
-
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
 
     [[nodiscard]] QString stockHeader() const { return m_stockHeader; }
     [[nodiscard]] QString emptyStock() const { return m_emptyStock; }
@@ -59,7 +54,6 @@ public:
     Q_INVOKABLE int plotAfterArrow(int row, int key) const;
 
 Q_SIGNALS:
-    void sessionChanged();
     void stockHeaderChanged();
     void emptyStockChanged();
     void rowsChanged();
@@ -67,7 +61,7 @@ Q_SIGNALS:
     void plotTipChanged();
 
 private:
-    void follow();
+    void follow() override;
     void perform(const PanelAction& action);
     void followPlotTip();
 
@@ -79,8 +73,6 @@ private:
     bool m_extraRow{false};
     int m_hoveredPlot{-1};
     QString m_plotTip{};
-    // Last, so it lets go of the game before the rows it fills are gone.
-    SessionListener m_listener{[this] { follow(); }};
 };
 
 } // namespace qm

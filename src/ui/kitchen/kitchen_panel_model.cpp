@@ -18,16 +18,8 @@ QString qtext(const std::string& text)
 } // namespace
 
 KitchenPanelModel::KitchenPanelModel(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
 {
-}
-
-void KitchenPanelModel::setSession(GameSession* session)
-{
-    if (m_listener.session() == session) return;
-    m_listener.listen(session);
-    follow();
-    Q_EMIT sessionChanged();
 }
 
 void KitchenPanelModel::clickBurner(int row)
@@ -43,12 +35,12 @@ void KitchenPanelModel::clickCustomer(int row)
 
 void KitchenPanelModel::perform(const PanelAction& action)
 {
-    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+    if (GameController* controller = game()) performPanelAction(*controller, action);
 }
 
 void KitchenPanelModel::follow()
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     KitchenPanel panel;
     if (controller != nullptr) {
         CommandContext& ctx = controller->context();
@@ -56,11 +48,11 @@ void KitchenPanelModel::follow()
         panel = buildKitchenPanel(ctx.state, ctx.kitchenMode, ctx.clock(), controller->random());
     }
     m_subtabs.showSubtabs(panel.subtabs);
-    const bool spoken = m_listener.spoken();
-    m_burners.setSpoken(spoken);
-    m_recipes.setSpoken(spoken);
-    m_customers.setSpoken(spoken);
-    m_pantry.setSpoken(spoken);
+    const bool heard = spoken();
+    m_burners.setSpoken(heard);
+    m_recipes.setSpoken(heard);
+    m_customers.setSpoken(heard);
+    m_pantry.setSpoken(heard);
     const auto* counter = std::get_if<KitchenCounterView>(&panel.view);
     bool changed = assignChanged(m_counter, counter != nullptr);
     // The tab not shown is emptied, so its delegates go with it.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/game_session.h"
 #include "ui/kitchen/burner_list_model.h"
 #include "ui/kitchen/customer_list_model.h"
 #include "ui/kitchen/pantry_chip_list_model.h"
 #include "ui/panels/panel_list_model.h"
 #include "ui/panels/subtab_list_model.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
 
 #include <QObject>
 #include <QString>
@@ -17,10 +16,9 @@ namespace qm {
 // The kitchen for the screen: the cook tab (burners and recipes) or the
 // counter tab (customers and finished dishes), rebuilt at every notification
 // of the game and handed on as changes only. The tab not shown holds nothing.
-class KitchenPanelModel : public QObject {
+class KitchenPanelModel : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool counter READ counter NOTIFY textsChanged)
     Q_PROPERTY(qm::SubtabListModel* subtabs READ subtabs CONSTANT)
     // The cook tab.
@@ -42,9 +40,6 @@ class KitchenPanelModel : public QObject {
 public:
     explicit KitchenPanelModel(QObject* parent = nullptr);
 
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
-
     [[nodiscard]] bool counter() const { return m_counter; }
     [[nodiscard]] SubtabListModel* subtabs() { return &m_subtabs; }
     [[nodiscard]] QString burnersTitle() const { return m_burnersTitle; }
@@ -64,11 +59,10 @@ public:
     Q_INVOKABLE void clickCustomer(int row);
 
 Q_SIGNALS:
-    void sessionChanged();
     void textsChanged();
 
 private:
-    void follow();
+    void follow() override;
     // Each sets what its tab shows and says whether a text changed.
     bool showCook(const KitchenCookView& cook);
     bool showCounter(const KitchenCounterView& counter);
@@ -86,8 +80,6 @@ private:
     QString m_status{};
     QString m_readyTitle{};
     QString m_pantryEmpty{};
-    // Last, so it lets go of the game before the lists it fills are gone.
-    SessionListener m_listener{[this] { follow(); }};
 };
 
 } // namespace qm

@@ -23,16 +23,8 @@ TabbedPanel buildPanel(const QString& panel, GameController& controller)
 } // namespace
 
 ListPanelModel::ListPanelModel(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
 {
-}
-
-void ListPanelModel::setSession(GameSession* session)
-{
-    if (m_listener.session() == session) return;
-    m_listener.listen(session);
-    follow();
-    Q_EMIT sessionChanged();
 }
 
 void ListPanelModel::setPanel(const QString& panel)
@@ -45,15 +37,15 @@ void ListPanelModel::setPanel(const QString& panel)
 
 void ListPanelModel::perform(const PanelAction& action)
 {
-    if (GameController* controller = m_listener.controller()) performPanelAction(*controller, action);
+    if (GameController* controller = game()) performPanelAction(*controller, action);
 }
 
 void ListPanelModel::follow()
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     const TabbedPanel shown = controller != nullptr ? buildPanel(m_panel, *controller) : TabbedPanel{};
     m_subtabs.showSubtabs(shown.subtabs);
-    m_list.setSpoken(m_listener.spoken());
+    m_list.setSpoken(spoken());
     m_list.showList(shown.list);
     if (assignChanged(m_subtab, QString::fromStdString(shown.subtabs.current))) Q_EMIT subtabChanged();
 }

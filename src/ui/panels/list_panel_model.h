@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/game_session.h"
 #include "ui/panels/panel_list_model.h"
 #include "ui/panels/subtab_list_model.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
 
 #include <QObject>
 #include <QString>
@@ -15,10 +14,9 @@ namespace qm {
 // sub-tabs), the seed shop ("shop") or the tools desk ("tools"). Rebuilt at
 // every notification of the game and handed on as changes only; clicks go
 // back to the controller.
-class ListPanelModel : public QObject {
+class ListPanelModel : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
     Q_PROPERTY(qm::SubtabListModel* subtabs READ subtabs CONSTANT)
     Q_PROPERTY(qm::PanelListModel* list READ list CONSTANT)
@@ -28,9 +26,6 @@ class ListPanelModel : public QObject {
 public:
     explicit ListPanelModel(QObject* parent = nullptr);
 
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
-
     [[nodiscard]] QString panel() const { return m_panel; }
     void setPanel(const QString& panel);
 
@@ -39,20 +34,17 @@ public:
     [[nodiscard]] QString subtab() const { return m_subtab; }
 
 Q_SIGNALS:
-    void sessionChanged();
     void panelChanged();
     void subtabChanged();
 
 private:
-    void follow();
+    void follow() override;
     void perform(const PanelAction& action);
 
     QString m_panel{};
     QString m_subtab{};
     SubtabListModel m_subtabs{[this](const PanelAction& action) { perform(action); }};
     PanelListModel m_list{[this](const PanelAction& action) { perform(action); }};
-    // Last, so it lets go of the game before the lists it fills are gone.
-    SessionListener m_listener{[this] { follow(); }};
 };
 
 } // namespace qm

@@ -8,20 +8,8 @@
 namespace qm {
 
 NewsReader::NewsReader(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
 {
-}
-
-void NewsReader::setSession(GameSession* session)
-{
-    if (m_session == session) return;
-    QObject::disconnect(m_readerComes);
-    m_session = session;
-    if (session != nullptr) {
-        m_readerComes = connect(session, &GameSession::screenReaderChanged, this, &NewsReader::followWhileHeard);
-    }
-    followWhileHeard();
-    Q_EMIT sessionChanged();
 }
 
 void NewsReader::setAnnouncer(Announcer* announcer)
@@ -31,26 +19,29 @@ void NewsReader::setAnnouncer(Announcer* announcer)
     Q_EMIT announcerChanged();
 }
 
-void NewsReader::followWhileHeard()
+void NewsReader::follow()
 {
-    if (m_session == nullptr || !m_session->screenReader()) {
-        m_listener.listen(nullptr);
+    if (!spoken()) {
+        m_hearing = false;
         return;
     }
-    if (m_listener.session() == m_session) return;
-    m_listener.listen(m_session);
+    if (m_hearing) {
+        hear();
+        return;
+    }
+    m_hearing = true;
     // What came before the screen reader is passed over, except the boot
     // report when nothing has happened since. Told once the reader's bridge
     // has settled, a moment after it says it listens.
-    const LogNews& news = m_session->controller().news();
+    const LogNews& news = game()->news();
     m_heard = news.origin == NewsOrigin::start ? news.number - 1 : news.number;
     QMetaObject::invokeMethod(this, &NewsReader::hear, Qt::QueuedConnection);
 }
 
 void NewsReader::hear()
 {
-    GameController* controller = m_listener.controller();
-    if (controller == nullptr || m_announcer == nullptr) return;
+    GameController* controller = game();
+    if (!m_hearing || controller == nullptr || m_announcer == nullptr) return;
     const LogNews& news = controller->news();
     if (news.number == m_heard) return;
     m_heard = news.number;

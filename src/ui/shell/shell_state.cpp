@@ -39,17 +39,9 @@ QString text(const std::string& value)
 } // namespace
 
 ShellState::ShellState(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
     , m_panel{panelOf(m_view)}
 {
-}
-
-void ShellState::setSession(GameSession* session)
-{
-    if (m_listener.session() == session) return;
-    m_listener.listen(session);
-    if (session != nullptr) follow();
-    Q_EMIT sessionChanged();
 }
 
 QStringList ShellState::tabIds() const
@@ -61,17 +53,17 @@ QStringList ShellState::tabIds() const
 
 void ShellState::setView(const QString& id)
 {
-    if (GameController* controller = m_listener.controller()) controller->setView(id.toStdString());
+    if (GameController* controller = game()) controller->setView(id.toStdString());
 }
 
 void ShellState::toggleExpanded()
 {
-    if (GameController* controller = m_listener.controller()) controller->toggleExpanded();
+    if (GameController* controller = game()) controller->toggleExpanded();
 }
 
 void ShellState::stepZoom(int steps)
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     if (controller == nullptr) return;
     const std::int64_t now = controller->context().getUiScale();
     const std::int64_t next = steps == 0 ? 100 : CommandContext::steppedUiScale(now, steps);
@@ -80,12 +72,12 @@ void ShellState::stepZoom(int steps)
 
 void ShellState::startDrag()
 {
-    if (GameSession* session = m_listener.session()) session->startDrag();
+    if (GameSession* running = session()) running->startDrag();
 }
 
 void ShellState::quit()
 {
-    if (GameSession* session = m_listener.session()) session->quit();
+    if (GameSession* running = session()) running->quit();
 }
 
 bool ShellState::typesText(const QString& text, int modifiers)
@@ -96,7 +88,7 @@ bool ShellState::typesText(const QString& text, int modifiers)
 
 void ShellState::follow()
 {
-    GameController* running = m_listener.controller();
+    GameController* running = game();
     if (running == nullptr) return;
     GameController& controller = *running;
     const CommandContext& ctx = controller.context();

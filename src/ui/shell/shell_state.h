@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/game_session.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
 #include "ui/shell/status_line_model.h"
 
 #include <QObject>
@@ -14,10 +13,9 @@ namespace qm {
 // What the shell shows around the panels: layout, current tab, the status
 // line and the frame's texts in the player's language. It follows the
 // controller and signals only what changed; clicks go back to the controller.
-class ShellState : public QObject {
+class ShellState : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(QString view READ view NOTIFY viewChanged)
     // The file, within the module, of the open tab's panel ("garden/GardenView.qml").
@@ -35,9 +33,6 @@ class ShellState : public QObject {
 
 public:
     explicit ShellState(QObject* parent = nullptr);
-
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
 
     [[nodiscard]] bool expanded() const { return m_expanded; }
     [[nodiscard]] QString view() const { return m_view; }
@@ -64,7 +59,6 @@ public:
     Q_INVOKABLE static bool typesText(const QString& text, int modifiers);
 
 Q_SIGNALS:
-    void sessionChanged();
     void expandedChanged();
     void viewChanged();
     void panelChanged();
@@ -72,9 +66,8 @@ Q_SIGNALS:
     void textsChanged();
 
 private:
-    void follow();
+    void follow() override;
 
-    SessionListener m_listener{[this] { follow(); }};
     bool m_expanded{true};
     QString m_view{QStringLiteral("garden")};
     QString m_panel;

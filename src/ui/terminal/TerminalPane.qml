@@ -182,7 +182,7 @@ Rectangle {
         objectName: "terminalReader"
         Accessible.role: Accessible.EditableText
         anchors.fill: list
-        log: log
+        lines: log.lines
         title: header.text
         // The caret's line stays in view while the log has the keys.
         function showCaret() {
@@ -210,7 +210,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // No current row: its invisible highlight would animate, redrawing for a second.
         currentIndex: -1
-        model: log
+        model: log.lines
 
         onContentYChanged: {
             if (scroll.listening)

@@ -18,21 +18,13 @@ QVariant lineOrNothing(const std::optional<std::string>& line)
 } // namespace
 
 CommandPrompt::CommandPrompt(QObject* parent)
-    : QObject{parent}
+    : SessionAdapter{parent}
 {
-}
-
-void CommandPrompt::setSession(GameSession* session)
-{
-    if (m_listener.session() == session) return;
-    m_listener.listen(session);
-    follow();
-    Q_EMIT sessionChanged();
 }
 
 bool CommandPrompt::submit(const QString& line)
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     const std::string text = line.toStdString();
     if (controller == nullptr || trimmed(text).empty()) return false;
     controller->runCommand(text);
@@ -41,19 +33,19 @@ bool CommandPrompt::submit(const QString& line)
 
 QVariant CommandPrompt::complete(const QString& line)
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     return controller != nullptr ? lineOrNothing(controller->autocomplete(line.toStdString())) : QVariant{};
 }
 
 QVariant CommandPrompt::historyUp()
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     return controller != nullptr ? lineOrNothing(controller->historyUp()) : QVariant{};
 }
 
 QVariant CommandPrompt::historyDown()
 {
-    GameController* controller = m_listener.controller();
+    GameController* controller = game();
     return controller != nullptr ? lineOrNothing(controller->historyDown()) : QVariant{};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/game_session.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
 
 #include <QObject>
 #include <QString>
@@ -13,17 +12,14 @@ namespace qm {
 // What the command field asks of the game: running a typed line, completing
 // it, stepping through the history, and the hint of an empty field in the
 // player's language.
-class CommandPrompt : public QObject {
+class CommandPrompt : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
 
 public:
     explicit CommandPrompt(QObject* parent = nullptr);
 
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
     [[nodiscard]] QString hint() const { return m_hint; }
 
     // Runs the line as typed; a blank line runs nothing. True when it ran.
@@ -36,13 +32,11 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariant historyDown();
 
 Q_SIGNALS:
-    void sessionChanged();
     void hintChanged();
 
 private:
-    void follow();
+    void follow() override;
 
-    SessionListener m_listener{[this] { follow(); }};
     QString m_hint{};
 };
 

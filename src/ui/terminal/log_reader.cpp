@@ -18,26 +18,26 @@ LogReader::LogReader(QQuickItem* parent)
     installItemAccessible<LogReader, LogReaderAccessible>();
 }
 
-void LogReader::setLog(TerminalLogModel* log)
+void LogReader::setLines(LogLineListModel* lines)
 {
-    if (m_log == log) return;
+    if (m_lines == lines) return;
     for (const QMetaObject::Connection& connection : m_following) QObject::disconnect(connection);
     m_following.clear();
-    m_log = log;
-    if (log != nullptr) {
+    m_lines = lines;
+    if (lines != nullptr) {
         m_following = {
-            connect(log, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            connect(lines, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                     [this](const QModelIndex&, int first, int last) { linesLeaving(first, last); }),
-            connect(log, &QAbstractItemModel::rowsRemoved, this,
+            connect(lines, &QAbstractItemModel::rowsRemoved, this,
                     [this](const QModelIndex&, int first, int last) { linesLeft(first, last); }),
-            connect(log, &QAbstractItemModel::rowsInserted, this,
+            connect(lines, &QAbstractItemModel::rowsInserted, this,
                     [this](const QModelIndex&, int first, int last) { linesCame(first, last); }),
-            connect(log, &QAbstractItemModel::modelAboutToBeReset, this, &LogReader::allLeaving),
-            connect(log, &QAbstractItemModel::modelReset, this, &LogReader::allCame),
+            connect(lines, &QAbstractItemModel::modelAboutToBeReset, this, &LogReader::allLeaving),
+            connect(lines, &QAbstractItemModel::modelReset, this, &LogReader::allCame),
         };
     }
     placeCaret(lineCount() - 1);
-    Q_EMIT logChanged();
+    Q_EMIT linesChanged();
 }
 
 void LogReader::setTitle(const QString& title)
@@ -49,12 +49,12 @@ void LogReader::setTitle(const QString& title)
 
 int LogReader::lineCount() const
 {
-    return m_log != nullptr ? m_log->rowCount() : 0;
+    return m_lines != nullptr ? m_lines->rowCount() : 0;
 }
 
 QString LogReader::line(int index) const
 {
-    return m_log->data(m_log->index(index), TerminalLogModel::TextRole).toString();
+    return m_lines->data(m_lines->index(index), LogLineListModel::TextRole).toString();
 }
 
 QString LogReader::joined(int first, int last) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/terminal/terminal_log_model.h"
+#include "ui/terminal/log_line_list_model.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -24,7 +24,7 @@ namespace qm {
 class LogReader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::TerminalLogModel* log READ log WRITE setLog NOTIFY logChanged)
+    Q_PROPERTY(qm::LogLineListModel* lines READ lines WRITE setLines NOTIFY linesChanged)
     // What a screen reader calls the log.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(int caretLine READ caretLine NOTIFY caretLineChanged)
@@ -32,8 +32,8 @@ class LogReader : public QQuickItem {
 public:
     explicit LogReader(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] TerminalLogModel* log() const { return m_log; }
-    void setLog(TerminalLogModel* log);
+    [[nodiscard]] LogLineListModel* lines() const { return m_lines; }
+    void setLines(LogLineListModel* lines);
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString& title);
     [[nodiscard]] int caretLine() const { return m_caretLine; }
@@ -49,7 +49,7 @@ public:
     void moveCaret(int index);
 
 Q_SIGNALS:
-    void logChanged();
+    void linesChanged();
     void titleChanged();
     void caretLineChanged();
 
@@ -74,7 +74,7 @@ private:
     void allCame();
     void placeCaret(int index);
 
-    QPointer<TerminalLogModel> m_log{};
+    QPointer<LogLineListModel> m_lines{};
     std::vector<QMetaObject::Connection> m_following{};
     QString m_title{};
     int m_caretLine{0};

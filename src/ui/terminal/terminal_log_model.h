@@ -1,55 +1,32 @@
 #pragma once
 
-#include "ui/game_session.h"
-#include "ui/session_listener.h"
+#include "ui/session_adapter.h"
+#include "ui/terminal/log_line_list_model.h"
 
-#include <QAbstractListModel>
-#include <QColor>
-#include <QString>
+#include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include <cstdint>
-#include <deque>
 
 namespace qm {
 
 class TerminalLog;
 
-// The terminal log as rows for the terminal pane. It follows the log's
+// The terminal log for the terminal pane. Its lines follow the log's
 // revision: new lines are inserted at the end and the oldest removed, a
 // cleared log is a reset, and a beat of the world clock that logged nothing
 // signals nothing. It also keeps the pane's scroll memory in the log, so the
 // place survives the pane being folded away.
-class TerminalLogModel : public QAbstractListModel {
+class TerminalLogModel : public qm::SessionAdapter {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qm::GameSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(qm::LogLineListModel* lines READ lines CONSTANT)
     Q_PROPERTY(qint64 revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(bool stickToBottom READ stickToBottom WRITE setStickToBottom NOTIFY stickToBottomChanged)
     Q_PROPERTY(qreal scrollOffset READ scrollOffset WRITE setScrollOffset NOTIFY scrollOffsetChanged)
 
 public:
-    enum Role {
-        TextRole = Qt::UserRole + 1,
-        ColourRole,
-        UrlRole,
-        HasLinkRole,
-    };
-    Q_ENUM(Role)
-
-    // One line as the pane draws it.
-    struct Row {
-        QString text;
-        QColor colour;
-        // Empty when the line opens nothing.
-        QString url;
-    };
-
     explicit TerminalLogModel(QObject* parent = nullptr);
 
-    [[nodiscard]] GameSession* session() const { return m_listener.session(); }
-    void setSession(GameSession* session);
-
+    [[nodiscard]] LogLineListModel* lines() { return &m_lines; }
     // The log's revision as last shown.
     [[nodiscard]] qint64 revision() const { return m_revision; }
     [[nodiscard]] bool stickToBottom() const;
@@ -57,12 +34,7 @@ public:
     [[nodiscard]] qreal scrollOffset() const;
     void setScrollOffset(qreal offset);
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex{}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
 Q_SIGNALS:
-    void sessionChanged();
     // New lines or a clear are about to change the rows: the pane decides
     // now, while the view is still where the player left it, whether to follow.
     void linesAboutToChange();
@@ -72,11 +44,12 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] TerminalLog* log() const;
-    void follow();
+    void follow() override;
     void reset();
 
-    SessionListener m_listener{[this] { follow(); }};
-    std::deque<Row> m_rows{};
+    LogLineListModel m_lines{};
+    // The log the lines are from: another one (a new session) is shown from scratch.
+    const TerminalLog* m_shown{nullptr};
     qint64 m_revision{0};
 };
 

@@ -2,17 +2,9 @@
 
 #include "panels/theme.h"
 #include "ui/theme_colour.h"
+#include "ui/qt_string.h"
 
 namespace qm {
-
-namespace {
-
-QString text(std::string_view value)
-{
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-} // namespace
 
 Theme::Theme(QObject* parent)
     : QObject{parent}
@@ -48,8 +40,8 @@ QColor Theme::dishText() const { return themeColour(theme::kDishText); }
 QColor Theme::stageTop() const { return themeColour(theme::kStageTop); }
 QColor Theme::stageMiddle() const { return themeColour(theme::kStageMiddle); }
 QColor Theme::stageFloor() const { return themeColour(theme::kStageFloor); }
-QString Theme::fontFamily() const { return qm::text(theme::kFontFamily); }
-QString Theme::emojiFamily() const { return qm::text(theme::kEmojiFamily); }
+QString Theme::fontFamily() const { return qtString(theme::kFontFamily); }
+QString Theme::emojiFamily() const { return qtString(theme::kEmojiFamily); }
 
 QColor Theme::logColor(const QString& style) const
 {
