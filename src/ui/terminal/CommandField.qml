@@ -106,14 +106,13 @@ Rectangle {
             }
         }
 
-        Text {
+        GameText {
             objectName: "commandHint"
             anchors.fill: parent
             visible: input.length === 0
             text: game.hint
-            textFormat: Text.PlainText
             color: Theme.faint
-            font: input.font
+            font.pixelSize: input.font.pixelSize
             elide: Text.ElideRight
         }
     }
