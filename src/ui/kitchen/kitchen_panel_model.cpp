@@ -3,19 +3,11 @@
 #include "l10n/text_case.h"
 #include "panels/panel_action.h"
 #include "ui/assign_changed.h"
+#include "ui/qt_string.h"
 
 #include <utility>
 
 namespace qm {
-
-namespace {
-
-QString qtext(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 KitchenPanelModel::KitchenPanelModel(QObject* parent)
     : SessionAdapter{parent}
@@ -64,8 +56,8 @@ void KitchenPanelModel::follow()
 bool KitchenPanelModel::showCook(const KitchenCookView& cook)
 {
     // Section titles in capitals in both languages, as every panel's.
-    bool changed = assignChanged(m_burnersTitle, qtext(uppered(cook.burnersSection.text)));
-    changed |= assignChanged(m_hint, qtext(cook.hint.text));
+    bool changed = assignChanged(m_burnersTitle, qtString(uppered(cook.burnersSection.text)));
+    changed |= assignChanged(m_hint, qtString(cook.hint.text));
     m_burners.show(cook.burners);
     PanelList recipes;
     if (!cook.recipes.empty()) recipes.emplace_back(cook.recipesSection);
@@ -76,10 +68,10 @@ bool KitchenPanelModel::showCook(const KitchenCookView& cook)
 
 bool KitchenPanelModel::showCounter(const KitchenCounterView& counter)
 {
-    bool changed = assignChanged(m_emptyStage, qtext(counter.emptyStage.value_or("")));
-    changed |= assignChanged(m_status, qtext(counter.status.text));
-    changed |= assignChanged(m_readyTitle, qtext(uppered(counter.readySection.text)));
-    changed |= assignChanged(m_pantryEmpty, qtext(counter.pantryEmpty ? counter.pantryEmpty->text : ""));
+    bool changed = assignChanged(m_emptyStage, qtString(counter.emptyStage.value_or("")));
+    changed |= assignChanged(m_status, qtString(counter.status.text));
+    changed |= assignChanged(m_readyTitle, qtString(uppered(counter.readySection.text)));
+    changed |= assignChanged(m_pantryEmpty, qtString(counter.pantryEmpty ? counter.pantryEmpty->text : ""));
     m_customers.showCards(counter.customers);
     m_pantry.show(counter.pantry);
     return changed;

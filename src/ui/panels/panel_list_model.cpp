@@ -2,6 +2,7 @@
 
 #include "l10n/text_case.h"
 #include "panels/spoken_names.h"
+#include "ui/qt_string.h"
 
 #include <QColor>
 #include <QString>
@@ -12,11 +13,6 @@
 namespace qm {
 
 namespace {
-
-QString qtext(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string baseKey(const PanelBlock& block, const std::string& section)
 {
@@ -34,7 +30,7 @@ QVariant sectionValue(const PanelSection& section, int role)
     switch (role) {
     case PanelListModel::KindRole: return PanelListModel::Section;
     // Capitals in both languages, Polish letters included.
-    case PanelListModel::TextRole: return qtext(uppered(section.text));
+    case PanelListModel::TextRole: return qtString(uppered(section.text));
     default: return rowValue(PanelRow{}, role);
     }
 }
@@ -43,7 +39,7 @@ QVariant emptyValue(const PanelEmpty& empty, int role)
 {
     switch (role) {
     case PanelListModel::KindRole: return PanelListModel::Empty;
-    case PanelListModel::TextRole: return qtext(empty.text);
+    case PanelListModel::TextRole: return qtString(empty.text);
     default: return rowValue(PanelRow{}, role);
     }
 }
@@ -53,16 +49,16 @@ QVariant rowValue(const PanelRow& row, int role)
     switch (role) {
     case PanelListModel::KindRole: return PanelListModel::Row;
     case PanelListModel::TextRole: return QString{};
-    case PanelListModel::EmojiRole: return qtext(row.emoji);
-    case PanelListModel::LabelRole: return qtext(row.label);
-    case PanelListModel::MetaRole: return qtext(row.meta.value_or(""));
+    case PanelListModel::EmojiRole: return qtString(row.emoji);
+    case PanelListModel::LabelRole: return qtString(row.label);
+    case PanelListModel::MetaRole: return qtString(row.meta.value_or(""));
     case PanelListModel::MetaColourRole: return QColor::fromString(QLatin1StringView{row.metaColour()});
-    case PanelListModel::ValueRole: return qtext(row.value);
-    case PanelListModel::ValueColourRole: return QColor::fromString(qtext(row.valueColour));
+    case PanelListModel::ValueRole: return qtString(row.value);
+    case PanelListModel::ValueColourRole: return QColor::fromString(qtString(row.valueColour));
     case PanelListModel::LockedRole: return row.locked;
     case PanelListModel::DisabledRole: return row.disabled;
     case PanelListModel::FadeRole: return row.opacity();
-    case PanelListModel::TipRole: return qtext(row.tip.value_or(""));
+    case PanelListModel::TipRole: return qtString(row.tip.value_or(""));
     case PanelListModel::SpokenRole: return QString{};
     default: return {};
     }
@@ -135,9 +131,9 @@ int PanelListModel::nextRow(int from, int step) const
 
 QVariant PanelListModel::valueOf(const PanelListEntry& entry, int role) const
 {
-    if (role == KeyRole) return qtext(entry.key);
+    if (role == KeyRole) return qtString(entry.key);
     if (const auto* row = std::get_if<PanelRow>(&entry.block)) {
-        if (role == SpokenRole) return spoken() ? qtext(spokenName(*row)) : QString{};
+        if (role == SpokenRole) return spoken() ? qtString(spokenName(*row)) : QString{};
         return rowValue(*row, role);
     }
     if (const auto* section = std::get_if<PanelSection>(&entry.block)) return sectionValue(*section, role);

@@ -3,6 +3,7 @@
 #include "game/field.h"
 #include "ui/assign_changed.h"
 #include "l10n/l10n.h"
+#include "ui/qt_string.h"
 
 #include <algorithm>
 #include <array>
@@ -29,11 +30,6 @@ QString panelOf(const QString& view)
     const auto* tab = std::find_if(kTabs.begin(), kTabs.end(),
                                    [&view](const Tab& candidate) { return view == QLatin1String{candidate.id}; });
     return QString::fromLatin1(tab != kTabs.end() ? tab->panel : kTabs.front().panel);
-}
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
 }
 
 } // namespace
@@ -93,7 +89,7 @@ void ShellState::follow()
     GameController& controller = *running;
     const CommandContext& ctx = controller.context();
     if (assignChanged(m_expanded, controller.expanded())) Q_EMIT expandedChanged();
-    if (assignChanged(m_view, text(ctx.view))) {
+    if (assignChanged(m_view, qtString(ctx.view))) {
         Q_EMIT viewChanged();
         if (assignChanged(m_panel, panelOf(m_view))) Q_EMIT panelChanged();
     }
@@ -102,13 +98,13 @@ void ShellState::follow()
     // Looked up at every notification: a language switch shows at once.
     const GameMessages& m = L10n::m();
     QStringList labels;
-    for (const Tab& tab : kTabs) labels.append(text(m(std::string{"tab_"} + tab.id)));
-    const QStringList footer{text(m("ui_footer_before_desktop")), text(m("ui_footer_confirm")),
-                             text(m("ui_footer_after_desktop"))};
+    for (const Tab& tab : kTabs) labels.append(qtString(m(std::string{"tab_"} + tab.id)));
+    const QStringList footer{qtString(m("ui_footer_before_desktop")), qtString(m("ui_footer_confirm")),
+                             qtString(m("ui_footer_after_desktop"))};
     bool texts = assignChanged(m_tabLabels, labels);
     texts = assignChanged(m_footer, footer) || texts;
-    texts = assignChanged(m_expandTip, text(m("ui_title_expand"))) || texts;
-    texts = assignChanged(m_quitName, text(m("ui_title_quit"))) || texts;
+    texts = assignChanged(m_expandTip, qtString(m("ui_title_expand"))) || texts;
+    texts = assignChanged(m_quitName, qtString(m("ui_title_quit"))) || texts;
     if (texts) Q_EMIT textsChanged();
 
     m_status.show(controller.statusChipSpans());
