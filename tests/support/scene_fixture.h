@@ -41,6 +41,10 @@ protected:
     void showSettled(const QString& path)
     {
         showScene(path);
+        // The pointer starts off every item. Qt drops a move to where the
+        // pointer already is, and a test before this one in the same run may
+        // have left it on the very plot this one hovers.
+        QTest::mouseMove(m_scene.get(), QPoint{-1, -1});
         settle();
     }
 
