@@ -9,7 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::int64_t kMinHeight = kFoldedHeight;
 constexpr std::int64_t kMaxHeight = 4000;
 
 [[nodiscard]] std::int64_t scaled(std::int64_t side, std::int64_t scale)
@@ -23,7 +22,7 @@ constexpr std::int64_t kMaxHeight = 4000;
 OverlaySize overlaySizeFor(bool expanded, std::int64_t scale)
 {
     const std::int64_t height = scaled(expanded ? kCanvasHeight : kFoldedHeight, scale);
-    return OverlaySize{scaled(kCanvasWidth, scale), std::clamp(height, kMinHeight, kMaxHeight)};
+    return OverlaySize{scaled(kCanvasWidth, scale), std::clamp(height, kFoldedHeight, kMaxHeight)};
 }
 
 void ChannelDesktopShell::setOverlaySize(bool expanded, std::int64_t scale)

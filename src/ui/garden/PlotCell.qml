@@ -124,7 +124,7 @@ Item {
         visible: cell.hasPip
         color: cell.pipColour
         border.width: cell.pipRing ? 0.5 : 0
-        border.color: Qt.rgba(cell.pipColour.r, cell.pipColour.g, cell.pipColour.b, 0.5)
+        border.color: Qt.alpha(cell.pipColour, 0.5)
     }
 
     Column {
@@ -171,7 +171,7 @@ Item {
             height: 2
             radius: Theme.radiusLine
             visible: cell.hasBar
-            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.25)
+            color: Qt.alpha(Theme.text, 0.25)
 
             Rectangle {
                 objectName: "bar"

@@ -28,10 +28,10 @@ Rectangle {
     Keys.onEnterPressed: seed.panel.clickSeed(seed.index)
     height: 24
     radius: Theme.radiusBox
-    color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.08)
-                    : Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.7)
+    color: selected ? Qt.alpha(Theme.success, 0.08)
+                    : Qt.alpha(Theme.veil, 0.7)
     border.width: 1
-    border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.5) : Theme.hairline
+    border.color: selected ? Qt.alpha(Theme.success, 0.5) : Theme.hairline
 
     FocusRing {
         radius: seed.radius

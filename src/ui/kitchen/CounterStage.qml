@@ -36,7 +36,7 @@ Rectangle {
     radius: Theme.radiusPane
     clip: true
     border.width: 1
-    border.color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.18)
+    border.color: Qt.alpha(Theme.warning, 0.18)
     gradient: Gradient {
         GradientStop {
             position: 0
@@ -87,15 +87,15 @@ Rectangle {
 
             GradientStop {
                 position: 0
-                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0)
+                color: Qt.alpha(Theme.warning, 0)
             }
             GradientStop {
                 position: 0.5
-                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.35)
+                color: Qt.alpha(Theme.warning, 0.35)
             }
             GradientStop {
                 position: 1
-                color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0)
+                color: Qt.alpha(Theme.warning, 0)
             }
         }
     }

@@ -21,9 +21,6 @@ Rectangle {
     required property string statusTime
     required property string status
     required property string spoken
-    // Opaque, so that the bubble's square corner can be laid over the round one.
-    readonly property color bubbleFill: Theme.bubbleFill
-    readonly property color bubbleEdge: Theme.bubbleEdge
 
     signal clicked()
     // Up or Left (-1), Down or Right (1) from this customer.
@@ -87,6 +84,7 @@ Rectangle {
         }
 
         // The speech bubble, its lower left corner nearly square like a tail.
+        // Its colours are opaque, so the square corner can lie over the round one.
         Item {
             width: parent.width
             height: bubbleRow.height + 4 * 2
@@ -94,18 +92,18 @@ Rectangle {
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radiusPane
-                color: root.bubbleFill
+                color: Theme.bubbleFill
                 border.width: 1
-                border.color: root.bubbleEdge
+                border.color: Theme.bubbleEdge
             }
             Rectangle {
                 y: parent.height - 8
                 width: 8
                 height: 8
                 radius: Theme.radiusSmall
-                color: root.bubbleFill
+                color: Theme.bubbleFill
                 border.width: 1
-                border.color: root.bubbleEdge
+                border.color: Theme.bubbleEdge
             }
             // Covers the inner edges of the square corner.
             Rectangle {
@@ -113,7 +111,7 @@ Rectangle {
                 y: parent.height - 9
                 width: 8
                 height: 8
-                color: root.bubbleFill
+                color: Theme.bubbleFill
             }
 
             Row {
@@ -255,7 +253,7 @@ Rectangle {
         height: width
         radius: width / 2
         opacity: 0
-        color: Qt.rgba(Theme.bright.r, Theme.bright.g, Theme.bright.b, 0.18)
+        color: Qt.alpha(Theme.bright, 0.18)
 
         ParallelAnimation {
             id: spread

@@ -93,7 +93,7 @@ Flickable {
                     width: chip.implicitWidth + 16
                     height: chip.implicitHeight + 4
                     radius: Theme.radiusChip
-                    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.6)
+                    color: Qt.alpha(Theme.veil, 0.6)
                     border.width: 1
                     border.color: edge
 

@@ -44,7 +44,7 @@ Item {
         width: root.width
         height: 32
         opacity: root.fade
-        color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.55)
+        color: Qt.alpha(Theme.veil, 0.55)
         border.width: 1
         border.color: Theme.hairline
 

@@ -18,7 +18,7 @@ Rectangle {
     width: 26
     height: 26
     radius: Theme.radiusControl
-    color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.1)
+    color: Qt.alpha(Theme.text, 0.1)
 
     // Four corner marks of a 13-unit square; turned half round they point inward.
     Item {

@@ -9,7 +9,7 @@ Rectangle {
 
     height: line.implicitHeight + 4
     radius: Theme.radiusBox
-    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.65)
+    color: Qt.alpha(Theme.veil, 0.65)
 
     Row {
         id: line
@@ -26,7 +26,7 @@ Rectangle {
             width: chip.implicitWidth + 6
             height: chip.implicitHeight
             radius: Theme.radiusKey
-            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0x26 / 255)
+            color: Qt.alpha(Theme.text, 0x26 / 255)
 
             FooterText {
                 id: chip

@@ -1,9 +1,9 @@
 import QtQuick
 import Quillmoss
 
-// The tabs over the panel of the open one, both as the shell lists them. On the tabs Left and
-// Right open the next tab, Home and End the first and the last; a letter
-// typed on a tab or in the panel goes on to the command field.
+// The tabs over the panel of the open one, both as the shell lists them. On
+// the tabs Left and Right open the next tab, Home and End the first and the
+// last; a letter typed on a tab or in the panel goes on to the command field.
 Rectangle {
     id: root
 
@@ -162,9 +162,9 @@ Rectangle {
 
         height: 24
         radius: Theme.radiusBox
-        color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.07) : "transparent"
+        color: selected ? Qt.alpha(Theme.success, 0.07) : "transparent"
         border.width: 1
-        border.color: selected ? Qt.rgba(Theme.success.r, Theme.success.g, Theme.success.b, 0.35) : Theme.hairline
+        border.color: selected ? Qt.alpha(Theme.success, 0.35) : Theme.hairline
 
         FocusRing {
             radius: tab.radius

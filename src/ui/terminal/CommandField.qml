@@ -22,7 +22,7 @@ Rectangle {
 
     implicitHeight: prompt.implicitHeight + 8
     radius: Theme.radiusControl
-    color: Qt.rgba(Theme.veil.r, Theme.veil.g, Theme.veil.b, 0.7)
+    color: Qt.alpha(Theme.veil, 0.7)
     border.width: 1
     border.color: Theme.hairline
 

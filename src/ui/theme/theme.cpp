@@ -1,8 +1,8 @@
 #include "ui/theme/theme.h"
 
 #include "panels/theme.h"
-#include "ui/theme_colour.h"
 #include "ui/qt_string.h"
+#include "ui/theme_colour.h"
 
 namespace qm {
 
