@@ -71,6 +71,23 @@ TEST_F(InstanceSocketTest, SocketPlace_InAPrivateRuntimeFolder_NamedAfterTheSave
     EXPECT_EQ(instanceSocketPlace("relative/dir", temp, "/home/a").path, fallback.path);
 }
 
+TEST_F(InstanceSocketTest, SocketPlace_TwoSpellingsOfOneSaveFolder_MeetAtOneSocket)
+{
+    const std::filesystem::path temp = m_dir / "tmp";
+    const std::filesystem::path home = m_dir / "home";
+    std::filesystem::create_directories(home / ".local" / "share" / "Quillmoss");
+    std::filesystem::create_symlink(home, m_dir / "home-link");
+
+    const SocketPlace real = instanceSocketPlace(m_dir.c_str(), temp, (home / ".local/share/Quillmoss").string());
+    const SocketPlace linked =
+        instanceSocketPlace(m_dir.c_str(), temp, (m_dir / "home-link" / ".local/share/Quillmoss").string());
+
+    EXPECT_EQ(linked.path, real.path);
+    // A folder not made yet is named by what its existing part leads to.
+    EXPECT_EQ(instanceSocketPlace(m_dir.c_str(), temp, (m_dir / "home-link" / "new").string()).path,
+              instanceSocketPlace(m_dir.c_str(), temp, (home / "new").string()).path);
+}
+
 TEST_F(InstanceSocketTest, SocketFolderNotOursAlone_IsLeftAsItIs_AndBlocksThePlace)
 {
     const std::filesystem::path temp = m_dir / "tmp";

@@ -153,6 +153,48 @@ TEST_F(SaveMoveTest, TheFolderHoldsASaveOfItsOwn_NothingMoves)
     for (const auto& [name, bytes] : earlier) EXPECT_EQ(test::readText(earlierDir() / name), bytes) << name;
 }
 
+// The new folder lost its save and kept only its last good copy: that is the
+// newer game. Nothing moves over it, the start brings it back, and the
+// earlier folder is left as it is.
+TEST_F(SaveMoveTest, TheNewFolderHoldsOnlyALastGoodCopy_NothingMovesOverIt_ItIsPlayed)
+{
+    const Files earlier = plantEarlierGame(111001);
+    fs::create_directories(supportDir());
+    test::writeText(supportDir() / kBak, saveText(999001));
+
+    OpenedStore opened = openPersistStore(m_clock);
+
+    ASSERT_EQ(opened.opening, StoreOpening::file);
+    EXPECT_EQ(opened.move.kind, SaveMove::Kind::none);
+    EXPECT_EQ(creditsPlayed(*opened.store), 999001);
+    EXPECT_EQ(opened.store->lastRecovery().kind, SaveRecovery::Kind::restoredMissing);
+    for (const auto& [name, bytes] : earlier) EXPECT_EQ(test::readText(earlierDir() / name), bytes) << name;
+}
+
+// A save there that is a link stands for a file anywhere: neither it nor its
+// copy moves, the game is played from the earlier folder, and the start says why.
+TEST_F(SaveMoveTest, TheEarlierSaveIsALink_NothingMovesAndItsGameIsPlayed)
+{
+    plantEarlierGame(111001);
+    fs::create_directories(home() / "sync");
+    fs::rename(earlierDir() / kSave, home() / "sync" / kSave);
+    fs::create_symlink(home() / "sync" / kSave, earlierDir() / kSave);
+
+    OpenedStore opened = openPersistStore(m_clock);
+
+    ASSERT_EQ(opened.opening, StoreOpening::file);
+    EXPECT_EQ(opened.move.kind, SaveMove::Kind::stayed);
+    EXPECT_EQ(creditsPlayed(*opened.store), 111001);
+    EXPECT_EQ(opened.store->lastRecovery().kind, SaveRecovery::Kind::none);
+    EXPECT_FALSE(fs::exists(supportDir() / kBak));
+    EXPECT_TRUE(regularFileAt(earlierDir() / kBak));
+    const std::optional<SaveMoveLine> line = saveMoveLine(opened.move);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "save stays in " + earlierDir().string() + ": it could not be moved to " +
+                              supportDir().string() + " — " + (earlierDir() / kSave).string() +
+                              " is a link: what it leads to stays where it is");
+}
+
 TEST_F(SaveMoveTest, AGameRunsOnTheEarlierFolder_NothingMovesAndThisStartIsRefused)
 {
     const Files earlier = plantEarlierGame();

@@ -421,6 +421,8 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"save_why_no_permission", "no permission to write the save folder"},
     {"save_why_not_ours", "the save folder is not yours alone: another user made it or can write in it"},
     {"save_why_other", "the save folder cannot be used ({code})"},
+    {"save_why_link", "{link} is a link the game cannot follow ({code})"},
+    {"save_why_link_stays", "{link} is a link: what it leads to stays where it is"},
     {"line_too_long", "line too long — at most {max} bytes, nothing was run"},
 
     // The terminal edition's own texts

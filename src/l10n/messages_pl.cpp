@@ -423,6 +423,8 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"save_why_no_permission", "brak uprawnień do zapisu w folderze zapisu"},
     {"save_why_not_ours", "folder zapisu nie jest tylko twój: założył go lub może w nim pisać inny użytkownik"},
     {"save_why_other", "nie można użyć folderu zapisu ({code})"},
+    {"save_why_link", "{link} to dowiązanie, za którym gra nie może pójść ({code})"},
+    {"save_why_link_stays", "{link} to dowiązanie: to, do czego prowadzi, zostaje na miejscu"},
     {"line_too_long", "za długa linia — najwyżej {max} bajtów, nic nie uruchomiono"},
 
     // The terminal edition's own texts

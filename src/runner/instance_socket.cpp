@@ -99,7 +99,12 @@ SocketPlace instanceSocketPlace(const char* runtimeDir, const std::filesystem::p
         if (::lstat(folder.c_str(), &info) != 0) return blocked(SocketBlock::Kind::failed, folder, errno);
         if (!privateFolder(info)) return blocked(SocketBlock::Kind::folderNotOurs, folder);
     }
-    std::string path = folder + "/quillmoss-" + folderTag(saveFolder) + ".sock";
+    // Named by the folder itself, not by how its path is spelled: a start
+    // through a linked HOME or data folder meets the game on the same save.
+    std::error_code unresolved;
+    std::filesystem::path itself = std::filesystem::weakly_canonical(saveFolder, unresolved);
+    if (unresolved) itself = saveFolder;
+    std::string path = folder + "/quillmoss-" + folderTag(itself.string()) + ".sock";
     if (!unixAddress(path)) return blocked(SocketBlock::Kind::failed, path, ENAMETOOLONG);
     return SocketPlace{std::move(path), std::nullopt};
 }

@@ -47,7 +47,7 @@ struct SocketPlace {
 };
 
 // The socket of the game on the save folder `saveFolder`, named after the
-// folder so that games on other saves do not meet. It lies in the user's
+// folder (its links resolved) so that games on other saves do not meet. It lies in the user's
 // runtime directory (`runtimeDir`, XDG_RUNTIME_DIR) when that is an absolute,
 // private folder of ours; else in a folder of our own, "quillmoss-<uid>" under
 // `tempDir`, made with mode 0700. A folder found there that is not ours alone

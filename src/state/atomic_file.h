@@ -34,8 +34,10 @@ public:
 // How replacing a file went: true, or false with the errno of the step that failed.
 struct FileWrite {
     int error{0};
+    // The link it failed at, when the file is reached through one that cannot be followed.
+    std::filesystem::path link{};
 
-    [[nodiscard]] static FileWrite failed(int error) { return {error != 0 ? error : -1}; }
+    [[nodiscard]] static FileWrite failed(int error) { return {error != 0 ? error : -1, {}}; }
     explicit operator bool() const { return error == 0; }
 };
 

@@ -3,6 +3,7 @@
 #include "state/game_state_json.h"
 #include "state/save_file.h"
 #include "state/save_folder.h"
+#include "state/save_link.h"
 #include "state/save_places.h"
 
 #include <cerrno>
@@ -45,7 +46,7 @@ std::optional<GameState> FilePersistStore::loadGameState(std::int64_t now, Rando
     std::optional<GameState> state = gameIn(save, now, random);
     if (state) {
         // Only a save that really loaded may become the copy to fall back on.
-        static_cast<void>(writeFileAtomically(backupFile(), save.bytes, *m_ops));
+        static_cast<void>(writeSaveFile(backupFile(), save.bytes, *m_ops));
         return state;
     }
     if (saveIsAbsent(save)) {
@@ -75,20 +76,26 @@ std::optional<GameState> FilePersistStore::restoreBackup(std::int64_t now, Rando
     std::optional<GameState> state = gameIn(backup, now, random);
     // The whole last good file comes back, its meta document included. When
     // that write fails the player hears so, and the backup stays for next time.
-    if (state) note(writeFileAtomically(m_file, backup.bytes, *m_ops));
+    if (state) note(writeSaveFile(m_file, backup.bytes, *m_ops));
     return state;
 }
 
 std::optional<std::string> FilePersistStore::moveAside(std::int64_t now)
 {
+    // The player's link stays: what it leads to is moved aside, beside itself.
+    const SaveTarget target = saveTarget(m_file);
+    if (!target) {
+        errno = target.error;
+        return std::nullopt;
+    }
     int error = 0;
-    const std::optional<std::filesystem::path> kept = stampedNameBeside(m_file, kUnreadableTag, now, error);
+    const std::optional<std::filesystem::path> kept = stampedNameBeside(target.file, kUnreadableTag, now, error);
     if (!kept) {
         errno = error;
         return std::nullopt;
     }
-    if (m_ops->rename(m_file.c_str(), kept->c_str()) != 0) return std::nullopt;
-    static_cast<void>(syncDirectory(m_file.parent_path(), *m_ops));
+    if (m_ops->rename(target.file.c_str(), kept->c_str()) != 0) return std::nullopt;
+    static_cast<void>(syncDirectory(target.file.parent_path(), *m_ops));
     return kept->filename().string();
 }
 
@@ -108,9 +115,11 @@ std::optional<nlohmann::ordered_json> FilePersistStore::readRootForWrite(int& er
 
 FileWrite FilePersistStore::writeRoot(const nlohmann::ordered_json& root)
 {
-    if (const SaveFolder folder = makeSaveFolder(m_file.parent_path()); !folder) return FileWrite::failed(folder.error);
+    if (const SaveFolder folder = makeSaveFolder(m_file.parent_path()); !folder) {
+        return {folder.error, folder.link};
+    }
     const std::string text = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return writeFileAtomically(m_file, text, *m_ops);
+    return writeSaveFile(m_file, text, *m_ops);
 }
 
 bool FilePersistStore::writeEdits(const RootEdits& edits)
@@ -128,14 +137,16 @@ FileWrite FilePersistStore::writeEditsNow(const RootEdits& edits)
     if (!root) return FileWrite::failed(error);
     edits.applyTo(*root);
     if (!root->empty() || !edits.erasesGameState()) return writeRoot(*root);
-    // Nothing left to keep: no file at all.
-    if (m_ops->unlink(m_file.c_str()) != 0 && errno != ENOENT) return FileWrite::failed(errno);
-    return syncDirectory(m_file.parent_path(), *m_ops);
+    // Nothing left to keep: no file at all (a link of the player's stays, for the next save).
+    const SaveTarget target = saveTarget(m_file);
+    if (!target) return {target.error, target.link};
+    if (m_ops->unlink(target.file.c_str()) != 0 && errno != ENOENT) return FileWrite::failed(errno);
+    return syncDirectory(target.file.parent_path(), *m_ops);
 }
 
 void FilePersistStore::note(const FileWrite& write)
 {
-    m_health.note(write ? SaveOutcome{} : SaveOutcome{saveProblemOf(write.error)});
+    m_health.note(write ? SaveOutcome{} : SaveOutcome{saveProblemOf(write.error, write.link)});
 }
 
 std::future<bool> FilePersistStore::saveGameState(const GameState& state)

@@ -19,7 +19,7 @@ namespace {
 // A store for a folder that cannot be written. It starts from the save when
 // that holds a game, else from the last good copy, so the player still sees
 // their own farm, only without anything being kept.
-OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
+OpenedStore unkeptStore(const std::filesystem::path& dir, int error, const std::filesystem::path& link = {})
 {
     const std::filesystem::path save = dir / kSaveFileName;
     SaveFileContents found = readSaveFile(save);
@@ -31,7 +31,7 @@ OpenedStore unkeptStore(const std::filesystem::path& dir, int error)
     std::optional<nlohmann::ordered_json> game{};
     if (gameDocumentIn(found) != nullptr) game = std::move(found.root["game-state"]);
     nlohmann::ordered_json meta = found.root.value("meta", nlohmann::ordered_json::object());
-    const SaveProblem problem = saveProblemOf(error);
+    const SaveProblem problem = saveProblemOf(error, link);
     return {std::make_unique<MemoryPersistStore>(std::move(game), std::move(meta), problem),
             StoreOpening::memoryFallback, problem};
 }
@@ -49,7 +49,7 @@ OpenedStore openIn(const std::filesystem::path& dir, std::optional<SaveLock> hel
 {
     const SaveFolder folder = makeSaveFolder(dir);
     if (folder.state == SaveFolderState::notOurs) return strangersFolderStore();
-    if (!folder) return unkeptStore(dir, folder.error);
+    if (!folder) return unkeptStore(dir, folder.error, folder.link);
 
     SaveLockAttempt attempt = held ? SaveLockAttempt{SaveLockOutcome::acquired, std::move(held)}
                                    : SaveLock::tryAcquire(dir / kLockFileName, ops);

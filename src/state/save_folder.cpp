@@ -1,5 +1,7 @@
 #include "state/save_folder.h"
 
+#include "state/link_trust.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,22 +10,35 @@ namespace qm {
 
 namespace {
 
-// Writable by someone other than us: anyone, or a group that is not our own.
-bool openToOthers(const struct stat& info)
-{
-    return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && info.st_gid != ::getegid());
-}
-
 bool closedToOthers(const struct stat& info)
 {
     return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+SaveFolder refusedLink(const std::filesystem::path& folder)
+{
+    return {SaveFolderState::failed, ELOOP, folder};
+}
+
+// What stands at `folder` below a folder open to others: a folder, or the
+// player's own link to one (then what it leads to). Another user's link is
+// never followed.
+SaveFolder lookBelowShared(const std::filesystem::path& folder, struct stat& info)
+{
+    if (::lstat(folder.c_str(), &info) != 0) return {SaveFolderState::failed, errno};
+    if (!S_ISLNK(info.st_mode)) return {SaveFolderState::ready};
+    struct stat holder {};
+    if (::stat(folder.parent_path().c_str(), &holder) != 0) return {SaveFolderState::failed, errno};
+    if (!linkMayBeFollowed(info, holder)) return refusedLink(folder);
+    if (::stat(folder.c_str(), &info) != 0) return {SaveFolderState::failed, errno, folder};
+    return {SaveFolderState::ready};
+}
+
 // One folder of the way, made when missing. Below a folder open to others
-// (`shared`), it is looked at without following links: a folder of ours (or
-// root's, on the way) that others cannot write, unless it is shared itself the
-// way /tmp is (sticky, so nobody can move our folders in it). The save folder
-// itself (`last`) must be ours, and is made private.
+// (`shared`), it must be a folder of ours (or root's, on the way) that others
+// cannot write, unless it is shared itself the way /tmp is (sticky, so nobody
+// can move our folders in it). The save folder itself (`last`) must be ours,
+// and is closed to others — never opened wider than the player left it.
 SaveFolder step(const std::filesystem::path& folder, bool shared, bool last)
 {
     struct stat info {};
@@ -36,18 +51,14 @@ SaveFolder step(const std::filesystem::path& folder, bool shared, bool last)
         if (!S_ISDIR(info.st_mode)) return {SaveFolderState::failed, ENOTDIR};
         return {SaveFolderState::ready};
     }
-    if (::lstat(folder.c_str(), &info) != 0) return {SaveFolderState::failed, errno};
+    if (const SaveFolder looked = lookBelowShared(folder, info); !looked) return looked;
     const bool ours = info.st_uid == ::geteuid();
     if (!ours && (last || info.st_uid != 0)) return {SaveFolderState::notOurs, EPERM};
-    if (S_ISLNK(info.st_mode)) return {SaveFolderState::failed, ELOOP};
     if (!S_ISDIR(info.st_mode)) return {SaveFolderState::failed, ENOTDIR};
-    if (!last) {
-        const bool sticky = (info.st_mode & S_ISVTX) != 0;
-        return openToOthers(info) && !sticky ? SaveFolder{SaveFolderState::notOurs, EPERM} : SaveFolder{SaveFolderState::ready};
-    }
+    if (!last) return openToOthers(info) && !sticky(info) ? SaveFolder{SaveFolderState::notOurs, EPERM} : SaveFolder{SaveFolderState::ready};
     if (closedToOthers(info)) return {SaveFolderState::ready};
-    if (::chmod(folder.c_str(), S_IRWXU) != 0) return {SaveFolderState::failed, errno};
-    if (::lstat(folder.c_str(), &info) != 0) return {SaveFolderState::failed, errno};
+    if (::chmod(folder.c_str(), info.st_mode & S_IRWXU) != 0) return {SaveFolderState::failed, errno};
+    if (const SaveFolder looked = lookBelowShared(folder, info); !looked) return looked;
     return closedToOthers(info) ? SaveFolder{SaveFolderState::ready} : SaveFolder{SaveFolderState::notOurs, EPERM};
 }
 

@@ -33,10 +33,20 @@ bool anythingAt(const fs::path& path)
 
 const std::string kBackupName = std::string{kSaveFileName} + kBackupSuffix;
 
-// What an earlier version would have played: the save, or its last good copy.
+// What a start would play: the save, or its last good copy (or a link standing for either).
 bool holdsGame(const fs::path& dir)
 {
-    return regularFileAt(dir / kSaveFileName) || regularFileAt(dir / kBackupName);
+    return anythingAt(dir / kSaveFileName) || anythingAt(dir / kBackupName);
+}
+
+// A save or last good copy that is a link (or anything but a file) is not
+// moved: what it stands for may be anywhere. The first such name, if any.
+std::optional<fs::path> notAFile(const fs::path& dir)
+{
+    for (const std::string& name : {std::string{kSaveFileName}, kBackupName}) {
+        if (anythingAt(dir / name) && !regularFileAt(dir / name)) return dir / name;
+    }
+    return std::nullopt;
 }
 
 bool isStamped(std::string_view name, std::string_view tag)
@@ -46,8 +56,11 @@ bool isStamped(std::string_view name, std::string_view tag)
            name.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The save's files in `dir`, the save itself last: its arrival is what says
-// the move is done. Nothing, with `error` set, when the folder cannot be read.
+// The save's files in `dir`: the kept-aside ones, then the save, then its last
+// good copy. Once the save has arrived the new folder holds the game, so a
+// start killed before the copy came finds a save there, not a lone copy that
+// would pass for a game of its own. Nothing, with `error` set, when the
+// folder cannot be read.
 std::optional<std::vector<std::string>> travellers(const fs::path& dir, int& error)
 {
     std::vector<std::string> names;
@@ -55,15 +68,16 @@ std::optional<std::vector<std::string>> travellers(const fs::path& dir, int& err
     for (fs::directory_iterator entry{dir, failure}; !failure && entry != fs::directory_iterator{};
          entry.increment(failure)) {
         const std::string name = entry->path().filename().string();
-        const bool companion = name == kBackupName || isStamped(name, kUnreadableTag) ||
-                               isStamped(name, kBeforeImportTag);
-        if (companion && regularFileAt(entry->path())) names.push_back(name);
+        const bool keptAside = isStamped(name, kUnreadableTag) || isStamped(name, kBeforeImportTag);
+        if (keptAside && regularFileAt(entry->path())) names.push_back(name);
     }
     if (failure) {
         error = failure.value();
         return std::nullopt;
     }
-    if (regularFileAt(dir / kSaveFileName)) names.emplace_back(kSaveFileName);
+    for (const std::string& name : {std::string{kSaveFileName}, kBackupName}) {
+        if (regularFileAt(dir / name)) names.push_back(name);
+    }
     return names;
 }
 
@@ -104,25 +118,51 @@ void clearAway(const fs::path& from, FileOps& ops)
     for (int level = 0; level < 3 && ops.rmdir(folder.c_str()) == 0; ++level) folder = folder.parent_path();
 }
 
-// A start killed between a copy and the removal of its original left two
-// equal files: the earlier folder's goes.
-void dropEqualCopies(const fs::path& from, const fs::path& to, FileOps& ops)
+bool sameBytes(const fs::path& one, const fs::path& other)
+{
+    const std::optional<std::string> bytes = bytesOf(one);
+    return bytes && regularFileAt(other) && bytesOf(other) == bytes;
+}
+
+// Each file comes over unless the new folder has one of that name: an equal
+// copy (a start killed between a copy and the removal of its original) lets
+// the earlier one go, any other stays where it is. Nothing is moved over a file.
+FileWrite moveEach(const fs::path& from, const fs::path& to, const std::vector<std::string>& names, FileOps& ops)
+{
+    for (const std::string& name : names) {
+        if (anythingAt(to / name)) {
+            if (sameBytes(from / name, to / name)) static_cast<void>(ops.unlink((from / name).c_str()));
+            continue;
+        }
+        if (const FileWrite moved = moveFile(from / name, to / name, ops); !moved) return moved;
+    }
+    static_cast<void>(syncDirectory(to, ops));
+    static_cast<void>(syncDirectory(from, ops));
+    return {};
+}
+
+// The new folder plays its own save. The earlier folder's equal copies go;
+// when it holds no save any more (a start killed after the save arrived),
+// what the move left behind comes over too.
+void finishBeside(const fs::path& from, const fs::path& to, FileOps& ops)
 {
     int error = 0;
-    const std::optional<std::vector<std::string>> names = travellers(from, error);
+    std::optional<std::vector<std::string>> names = travellers(from, error);
     if (!names) return;
     for (const std::string& name : *names) {
-        const std::optional<std::string> earlier = bytesOf(from / name);
-        if (earlier && regularFileAt(to / name) && bytesOf(to / name) == earlier) {
-            static_cast<void>(ops.unlink((from / name).c_str()));
-        }
+        if (sameBytes(from / name, to / name)) static_cast<void>(ops.unlink((from / name).c_str()));
+    }
+    if (!anythingAt(from / kSaveFileName)) {
+        names = travellers(from, error);
+        if (!names || !moveEach(from, to, *names, ops)) return;
     }
     if (!holdsGame(from)) clearAway(from, ops);
 }
 
-SettledFolder stayed(const fs::path& from, const fs::path& to, int error, std::optional<SaveLock> lock = std::nullopt)
+SettledFolder stayed(const fs::path& from, const fs::path& to, int error, std::optional<SaveLock> lock = std::nullopt,
+                     fs::path link = {})
 {
-    return {from, {SaveMove::Kind::stayed, from, to, error}, std::move(lock)};
+    return {from, {SaveMove::Kind::stayed, from, to, error, std::move(link)}, std::move(lock)};
 }
 
 } // namespace
@@ -159,20 +199,22 @@ SettledFolder settleSaveFolder(const SavePlaces& places, FileOps& ops)
     if (theirs.outcome == SaveLockOutcome::unusable) return stayed(from, to, theirs.error);
 
     if (anythingAt(to / kSaveFileName)) {
-        dropEqualCopies(from, to, ops);
+        finishBeside(from, to, ops);
         return {to, {}, std::move(mine.lock)};
+    }
+    // A last good copy alone is a game too (its save was lost): the start
+    // brings it back, and nothing is moved over it.
+    if (anythingAt(to / kBackupName)) return {to, {}, std::move(mine.lock)};
+    if (const std::optional<fs::path> link = notAFile(from)) {
+        return stayed(from, to, ELOOP, std::move(theirs.lock), *link);
     }
     int error = 0;
     const std::optional<std::vector<std::string>> names = travellers(from, error);
     if (!names) return stayed(from, to, error, std::move(theirs.lock));
-    for (const std::string& name : *names) {
-        if (const FileWrite moved = moveFile(from / name, to / name, ops); !moved) {
-            return stayed(from, to, moved.error, std::move(theirs.lock));
-        }
+    if (const FileWrite moved = moveEach(from, to, *names, ops); !moved) {
+        return stayed(from, to, moved.error, std::move(theirs.lock));
     }
-    static_cast<void>(syncDirectory(to, ops));
-    static_cast<void>(syncDirectory(from, ops));
-    clearAway(from, ops);
+    if (!holdsGame(from)) clearAway(from, ops);
     return {to, {SaveMove::Kind::moved, from, to}, std::move(mine.lock)};
 }
 

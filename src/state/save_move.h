@@ -26,6 +26,8 @@ struct SaveMove {
     std::filesystem::path from{};
     std::filesystem::path to{};
     int error{0};
+    // What stayed the move, when it is a link (or anything but a file) standing for the save.
+    std::filesystem::path link{};
 };
 
 // The folder this start plays from.
@@ -36,10 +38,11 @@ struct SettledFolder {
     std::optional<SaveLock> lock{};
 };
 
-// When `places.folder` holds no save and `places.earlier` does, the save,
-// its last good copy and its kept-aside files move over under the locks of
-// both folders, the save last, each in one rename (on another disk: copied
-// whole, then removed). The earlier folder and the two above it that earlier
+// When `places.folder` holds no save nor a last good copy and
+// `places.earlier` does, the save, its last good copy and its kept-aside files
+// move over under the locks of both folders, each in one rename (on another
+// disk: copied whole, then removed), never over a file already there. A save
+// or copy there that is a link stays, and the game with it. The earlier folder and the two above it that earlier
 // versions made go when nothing else is left in them. Settles what a start
 // killed part-way left: equal copies in both folders go from the earlier one.
 // When anything fails the game stays where it is.

@@ -19,7 +19,8 @@ std::optional<SaveMoveLine> saveMoveLine(const SaveMove& move)
         break;
     }
     MsgArgs args = places;
-    args.emplace_back("why", saveProblemText(saveProblemOf(move.error)));
+    args.emplace_back("why", move.link.empty() ? saveProblemText(saveProblemOf(move.error))
+                                               : L10n::m()("save_why_link_stays", {{"link", printablePath(move.link)}}));
     return SaveMoveLine{L10n::m()("boot_save_stayed", args), true};
 }
 

@@ -1,6 +1,7 @@
 #include "state/save_problem.h"
 
 #include "l10n/l10n.h"
+#include "state/printable_path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,12 @@ SaveProblem saveProblemOf(int error)
     }
 }
 
+SaveProblem saveProblemOf(int error, const std::filesystem::path& link)
+{
+    if (link.empty()) return saveProblemOf(error);
+    return {SaveProblem::Kind::link, error, printablePath(link)};
+}
+
 std::string saveProblemText(const SaveProblem& problem)
 {
     switch (problem.kind) {
@@ -31,6 +38,8 @@ std::string saveProblemText(const SaveProblem& problem)
         return L10n::m()("save_why_no_permission");
     case SaveProblem::Kind::notOurs:
         return L10n::m()("save_why_not_ours");
+    case SaveProblem::Kind::link:
+        return L10n::m()("save_why_link", {{"link", problem.where}, {"code", errorName(problem.error)}});
     case SaveProblem::Kind::other:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ struct SaveProblem {
         noPermission,
         // The folder is another user's, or open to others.
         notOurs,
+        // A link on the way (`where`) that cannot be followed.
+        link,
         // Anything else; `error` names it.
         other,
     };
@@ -19,6 +22,8 @@ struct SaveProblem {
     Kind kind{Kind::other};
     // The errno of the step that failed.
     int error{0};
+    // The link, as the player is shown it.
+    std::string where{};
 
     bool operator==(const SaveProblem&) const = default;
 };
@@ -27,6 +32,8 @@ struct SaveProblem {
 using SaveOutcome = std::optional<SaveProblem>;
 
 [[nodiscard]] SaveProblem saveProblemOf(int error);
+// The same, naming `link` when the step failed at a link that cannot be followed.
+[[nodiscard]] SaveProblem saveProblemOf(int error, const std::filesystem::path& link);
 
 // The errno's symbolic name ("EISDIR"), which reads the same in every language.
 [[nodiscard]] std::string errorName(int error);

@@ -6,6 +6,7 @@
 #include "state/printable_path.h"
 #include "state/save_file.h"
 #include "state/save_folder.h"
+#include "state/save_link.h"
 #include "state/save_lock.h"
 #include "state/save_places.h"
 #include "state/save_problem.h"
@@ -61,6 +62,7 @@ SaveTransfer writeRefusal(const std::filesystem::path& file, int error)
         return refused(m("transfer_write_denied", args));
     case SaveProblem::Kind::notOurs:
         return refused(saveProblemText({SaveProblem::Kind::notOurs, error}));
+    case SaveProblem::Kind::link:
     case SaveProblem::Kind::other:
         break;
     }
@@ -225,8 +227,9 @@ SaveTransfer importSave(const std::filesystem::path& dir, const std::filesystem:
             if (ops.rename(save.c_str(), aside->c_str()) != 0) return writeRefusal(save, errno);
         }
     }
-    if (const FileWrite written = writeFileAtomically(save, imported.bytes, ops); !written) {
-        return writeRefusal(save, written.error);
+    // Through the player's own link, as every save is written.
+    if (const FileWrite written = writeSaveFile(save, imported.bytes, ops); !written) {
+        return writeRefusal(written.link.empty() ? save : written.link, written.error);
     }
     if (!kept) return done(m("transfer_imported_fresh", {{"file", printablePath(source)}}));
     return done(m("transfer_imported", {{"file", printablePath(source)}, {"kept", printablePath(kept->filename())}}));

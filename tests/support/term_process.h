@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <grp.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -21,8 +22,10 @@ namespace qm::test {
 class TermProcess {
 public:
     // `env` is set in the child after HOME, so it may also change HOME.
+    // `user`, when given, is who the game runs as (this process must be root).
     TermProcess(const std::filesystem::path& home, std::vector<std::string> args, const std::string& lang = "C",
-                const std::vector<std::pair<std::string, std::string>>& env = {})
+                const std::vector<std::pair<std::string, std::string>>& env = {},
+                std::optional<uid_t> user = std::nullopt)
     {
         int in[2];
         int out[2];
@@ -41,6 +44,7 @@ public:
             unsetenv("LC_ALL");
             unsetenv("LC_MESSAGES");
             for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+            if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(126);
             std::vector<char*> argv{const_cast<char*>(QM_TERM_BINARY)};
             for (std::string& arg : args) argv.push_back(arg.data());
             argv.push_back(nullptr);
