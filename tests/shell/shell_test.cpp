@@ -204,6 +204,42 @@ TEST_F(ShellTest, GreenDot_FoldsToTheTitleBarWithALiveStatusLineAndBack)
     EXPECT_NE(item("commandInput"), nullptr);
 }
 
+// A screen lower than the canvas holds the window's height: the canvas keeps
+// the zoom's scale and gets shorter, the log gives way first (down to a few
+// lines), and only then the play pane; the footer stays in the window.
+TEST_F(ShellTest, WindowHeldLowerThanTheCanvas_TheLogGivesWayFirst)
+{
+    const qreal play = item("playPane")->height();
+    const qreal log = item("terminalPane")->height();
+    const auto footerBottom = [this] {
+        const QQuickItem* footer = item("footer");
+        return footer->mapToScene(QPointF{0, footer->height()}).y();
+    };
+
+    m_view->resize(520, 384);
+    settle();
+    EXPECT_NEAR(item("playPane")->height(), play, 0.5);
+    EXPECT_LT(item("terminalPane")->height(), log - 100);
+    EXPECT_GE(item("terminalPane")->height(), 40);
+    EXPECT_LE(footerBottom(), 384);
+    EXPECT_GT(footerBottom(), 370);
+
+    m_view->resize(520, 300);
+    settle();
+    EXPECT_LT(item("playPane")->height(), play - 20);
+    EXPECT_NEAR(item("terminalPane")->height(), 40, 0.5);
+    EXPECT_LE(footerBottom(), 300);
+
+    // Narrower than the canvas too: everything scaled down evenly to the width.
+    m_view->resize(416, 300);
+    settle();
+    const QQuickItem* canvas = item("canvas");
+    const QRectF shown = canvas->mapRectToScene(QRectF{0, 0, canvas->width(), canvas->height()});
+    EXPECT_NEAR(shown.width(), 416, 0.5);
+    EXPECT_NEAR(shown.height(), 300, 0.5);
+    EXPECT_LE(footerBottom(), 300);
+}
+
 TEST_F(ShellTest, RedAndYellowDots_BothQuit)
 {
     click("quitDot");
