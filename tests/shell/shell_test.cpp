@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -202,6 +203,49 @@ TEST_F(ShellTest, GreenDot_FoldsToTheTitleBarWithALiveStatusLineAndBack)
     EXPECT_TRUE(m_controller->expanded());
     EXPECT_EQ(item("canvas")->height(), 540);
     EXPECT_NE(item("commandInput"), nullptr);
+}
+
+// Folded and expanded again as the window program does it (the window shrinks
+// to the bar, the body comes back while it is still that small, then the window
+// grows), the garden is drawn pixel for pixel as before, at every zoom.
+TEST_F(ShellTest, FoldThenExpand_DrawsTheGardenExactlyAsBefore_AtEveryZoom)
+{
+    for (const int zoom : {100, 125, 150, 175}) {
+        SCOPED_TRACE(zoom);
+        const auto side = [zoom](int units) { return static_cast<int>(std::lround(units * zoom / 100.0)); };
+        m_view->resize(side(520), side(540));
+        settle();
+        const QQuickItem* pane = item("playPane");
+        ASSERT_NE(pane, nullptr);
+        const QImage whole = m_view->grabWindow();
+        const qreal scale = static_cast<qreal>(whole.width()) / m_view->width();
+        const QRectF box = pane->mapRectToScene(QRectF{0, 0, pane->width(), pane->height()});
+        const QRect garden = QRectF{box.topLeft() * scale, box.size() * scale}.toAlignedRect();
+        const QImage before = whole.copy(garden);
+
+        click("expandDot");
+        m_view->resize(side(520), side(46));
+        settle();
+        click("expandDot");
+        // The body is drawn once before the window has grown, as on a screen.
+        static_cast<void>(m_view->grabWindow());
+        m_view->resize(side(520), side(540));
+        settle();
+        ASSERT_TRUE(m_controller->expanded());
+        const QImage after = m_view->grabWindow().copy(garden);
+
+        int differing = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        if (differing != 0) {
+            before.save(QStringLiteral("fold-before-%1.png").arg(zoom));
+            after.save(QStringLiteral("fold-after-%1.png").arg(zoom));
+        }
+    }
 }
 
 // A screen lower than the canvas holds the window's height: the canvas keeps

@@ -113,18 +113,17 @@ Item {
         font.pixelSize: Theme.textSmall
     }
 
-    Rectangle {
+    RoundMark {
         objectName: "pip"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 2
         width: 5
         height: 5
-        radius: width / 2
         visible: cell.hasPip
         color: cell.pipColour
-        border.width: cell.pipRing ? 0.5 : 0
-        border.color: Qt.alpha(cell.pipColour, 0.5)
+        ringColor: cell.pipRing ? Qt.alpha(cell.pipColour, 0.5) : "transparent"
+        ringWidth: 0.5
     }
 
     Column {
