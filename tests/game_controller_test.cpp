@@ -560,6 +560,39 @@ TEST_F(GameControllerTest, ZoomCommand_NotifiesAndResizesWindow)
     EXPECT_EQ(m_shell.calls, std::vector<std::string>{"size true 125"});
 }
 
+// The window lands on (or its screen becomes) one too small for the zoom: the
+// zoom is taken down once, said once, and the window asked for the new size.
+TEST_F(GameControllerTest, ScreenRoom_TooSmallForTheZoom_TakesItDownOnce)
+{
+    GameController& controller = bootNewGame();
+    ASSERT_TRUE(controller.context().setUiScale(175).ok);
+    m_shell.calls.clear();
+    m_notified = 0;
+    const std::size_t logged = logLines().size();
+
+    controller.setScreenRoom(ScreenRoom{1366, 740});
+    EXPECT_EQ(controller.context().getUiScale(), 125);
+    ASSERT_EQ(logLines().size(), logged + 1);
+    EXPECT_EQ(logLines().back().text, "zoom 175 does not fit this screen — 125");
+    EXPECT_EQ(logLines().back().style, "warning");
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"size true 125"});
+    EXPECT_EQ(m_notified, 1);
+
+    // Told again, or given more room: nothing more to say or do.
+    controller.setScreenRoom(ScreenRoom{1366, 740});
+    controller.setScreenRoom(ScreenRoom{1920, 1080});
+    EXPECT_EQ(logLines().size(), logged + 1);
+    EXPECT_EQ(m_shell.calls, std::vector<std::string>{"size true 125"});
+    EXPECT_EQ(controller.context().getUiScale(), 125);
+
+    // The room is kept: a zoom asked for later is held to it too.
+    controller.setScreenRoom(ScreenRoom{960, 540});
+    EXPECT_EQ(controller.context().getUiScale(), 100);
+    controller.runCommand("zoom 150");
+    EXPECT_EQ(controller.context().getUiScale(), 100);
+    EXPECT_EQ(logLines().back().text, "zoom 150 does not fit this screen — 100");
+}
+
 TEST_F(GameControllerTest, LanguageChange_KeptInStoreMetaAndNotifies)
 {
     bootNewGame();

@@ -169,6 +169,31 @@ TEST_F(GardenPanelTest, Grid_EveryKindOfPlot_NumberIsIndexPlusOneAndClickNamesTh
     }
 }
 
+// Only an empty plot with nothing chosen asks for a seed: its click would plant nothing.
+TEST_F(GardenPanelTest, Grid_EmptyPlotsWantASeed_OnlyWhileNoneIsChosen)
+{
+    state.slots[0] = plantPlot("carrot");
+    state.slots[1] = obstaclePlot("stone");
+    struct Case {
+        std::string name;
+        std::optional<std::string> selected;
+        bool emptyWants;
+    };
+    const std::vector<Case> cases{
+        {"nothing chosen", std::nullopt, true},
+        {"chosen and cleared", std::string{}, true},
+        {"a crop chosen", std::string{"carrot"}, false},
+        {"the hive chosen", std::string{"beehive"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GardenPanel panel = build(c.selected);
+        EXPECT_FALSE(panel.plots[0].wantsSeed);
+        EXPECT_FALSE(panel.plots[1].wantsSeed);
+        for (std::size_t i = 2; i < panel.plots.size(); ++i) EXPECT_EQ(panel.plots[i].wantsSeed, c.emptyWants) << i + 1;
+    }
+}
+
 TEST_F(GardenPanelTest, Cell_EmptySandBlessedPlot_ShowsSoilBackdropMoodPipAndGlow)
 {
     state.slots[2] = test::emptyPlot("sand", "blessed");

@@ -229,6 +229,45 @@ TEST_F(SystemCommandsTest, Zoom_Arguments_ReportSetOrRefuse)
     }
 }
 
+// On a screen too small for the zoom asked for, the largest that fits is taken
+// and the one line says so in place of the usual answer.
+TEST_F(SystemCommandsTest, Zoom_TooLargeForTheScreen_TakesTheLargestThatFits_SaysSoOnce)
+{
+    struct Case {
+        ScreenRoom room;
+        std::string asked;
+        AppLang lang;
+        std::string text;
+        std::string style;
+        std::int64_t scaleAfter;
+    };
+    const std::vector<Case> cases{
+        {{1366, 740}, "175", AppLang::en, "zoom 175 does not fit this screen — 125", "warning", 125},
+        {{1366, 740}, "150", AppLang::en, "zoom 150 does not fit this screen — 125", "warning", 125},
+        {{1366, 740}, "125", AppLang::en, "zoom → 125%", "success", 125},
+        {{1280, 720}, "175", AppLang::pl, "skala 175 nie mieści się na tym ekranie — 125", "warning", 125},
+        {{960, 540}, "125", AppLang::en, "zoom 125 does not fit this screen — 100", "warning", 100},
+        // Not even 100 fits: 100 it is, and the window keeps to the screen by itself.
+        {{683, 384}, "150", AppLang::en, "zoom 150 does not fit this screen — 100", "warning", 100},
+        {{683, 384}, "100", AppLang::en, "zoom → 100%", "success", 100},
+        {{1920, 1080}, "175", AppLang::en, "zoom → 175%", "success", 175},
+        // Too narrow rather than too low.
+        {{800, 1200}, "175", AppLang::en, "zoom 175 does not fit this screen — 150", "warning", 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room.width) + "x" + std::to_string(c.room.height) + " zoom " + c.asked);
+        L10n::setLang(c.lang);
+        SystemHarness run;
+        run.ctx.screenRoom = c.room;
+        cmdZoom(run.router, {c.asked});
+        EXPECT_EQ(run.texts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(run.styles(), std::vector<std::string>{c.style});
+        EXPECT_EQ(run.ctx.uiScale, c.scaleAfter);
+        EXPECT_EQ(run.hookCalls, std::vector<std::string>{"scale " + std::to_string(c.scaleAfter)});
+    }
+    L10n::setLang(AppLang::en);
+}
+
 TEST_F(SystemCommandsTest, Zoom_Alone_ReportsTheCurrentScale)
 {
     h.ctx.uiScale = 150;

@@ -127,7 +127,9 @@ TEST(WindowRequests, SetSize_FirstPlacesAtTheCornerLaterKeepTheTopRightCorner)
         {"compact", WindowMap{{"width", 780}, {"height", 69}}, {1120, 52, 780, 69}},
         {"no arguments", WindowValue{}, {1380, 52, 520, 540}},
         {"wrong types", WindowMap{{"width", "wide"}, {"height", false}}, {1380, 52, 520, 540}},
-        {"a wild size stays within bounds", WindowMap{{"width", 1'000'000'000}, {"height", -5}}, {1900 - 8192, 52, 8192, 1}},
+        {"a wild size is held to the screen", WindowMap{{"width", 1'000'000'000}, {"height", -5}}, {0, 52, 1920, 1}},
+        {"taller than the free area: as tall as it, from its top", WindowMap{{"width", 520}, {"height", 1200}},
+         {1400, 32, 520, 1048}},
     };
     RecordingWindow window;
     for (const Step& step : steps) {
@@ -137,7 +139,8 @@ TEST(WindowRequests, SetSize_FirstPlacesAtTheCornerLaterKeepTheTopRightCorner)
     }
     EXPECT_TRUE(window.placedInitialOverlay());
     // Only the first request brings the window to the front.
-    EXPECT_EQ(window.done, (std::vector<std::string>{"frame", "front", "frame", "frame", "frame", "frame", "frame"}));
+    EXPECT_EQ(window.done,
+              (std::vector<std::string>{"frame", "front", "frame", "frame", "frame", "frame", "frame", "frame"}));
 }
 
 TEST(WindowRequests, SetSize_AfterTheWindowWasDragged_KeepsItsNewTopRightCorner)
@@ -147,8 +150,54 @@ TEST(WindowRequests, SetSize_AfterTheWindowWasDragged_KeepsItsNewTopRightCorner)
     window.setFrame(WindowFrame{200, 300, 520, 540});
     ASSERT_EQ(answerWindowCall(&window, WindowCall{"setSize", WindowMap{{"width", 520}, {"height", 46}}}), kSuccess);
     EXPECT_EQ(window.frame(), (WindowFrame{200, 300, 520, 46}));
+    // Grown around that corner as far as the screen lets it, then moved back onto it.
     ASSERT_EQ(answerWindowCall(&window, WindowCall{"setSize", WindowMap{{"width", 910}, {"height", 945}}}), kSuccess);
-    EXPECT_EQ(window.frame(), (WindowFrame{-190, 300, 910, 945}));
+    EXPECT_EQ(window.frame(), (WindowFrame{0, 32 + 1048 - 945, 910, 945}));
+}
+
+TEST(WindowRequests, KeptOnScreen_MovesThenShrinksIntoTheFreeArea)
+{
+    struct Case {
+        std::string name;
+        WindowFrame frame;
+        WindowFrame kept;
+    };
+    // A free area 1366 × 740 from y = 28 (a panel above it).
+    const WindowFrame area{0, 28, 1366, 740};
+    const std::vector<Case> cases{
+        {"inside stays", {826, 48, 520, 540}, {826, 48, 520, 540}},
+        {"bottom off: up", {456, 48, 780, 810}, {456, 28, 780, 740}},
+        {"bottom off but fits: up just enough", {436, 248, 650, 675}, {436, 93, 650, 675}},
+        {"dragged past the right edge", {1200, 100, 520, 540}, {846, 100, 520, 540}},
+        {"dragged past the left edge", {-300, 100, 520, 540}, {0, 100, 520, 540}},
+        {"title bar dragged above the top", {300, -30, 520, 540}, {300, 28, 520, 540}},
+        {"dragged below the bottom", {300, 900, 520, 46}, {300, 722, 520, 46}},
+        {"wider and taller than the area", {-50, -50, 2000, 1000}, {0, 28, 1366, 740}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keptOnScreen(c.frame, area), c.kept);
+    }
+}
+
+TEST(WindowRequests, KeepOnScreen_MovesOnlyAWindowThatIsOffIt)
+{
+    RecordingWindow window;
+    window.setFrame(WindowFrame{1380, 52, 520, 540});
+    window.done.clear();
+    keepOnScreen(window);
+    EXPECT_TRUE(window.done.empty());
+
+    // The screen got smaller under the window (a lower resolution).
+    window.area = WindowFrame{0, 0, 1280, 720};
+    keepOnScreen(window);
+    EXPECT_EQ(window.frame(), (WindowFrame{760, 52, 520, 540}));
+    EXPECT_EQ(window.done, std::vector<std::string>{"frame"});
+
+    window.area.reset();
+    window.done.clear();
+    keepOnScreen(window);
+    EXPECT_TRUE(window.done.empty());
 }
 
 TEST(WindowRequests, SetSize_WithoutAScreen_OnlyResizes)

@@ -1,5 +1,6 @@
 #include "app/app_entry.h"
 
+#include "app/screen_room_follower.h"
 #include "app/ui_dispatcher.h"
 #include "app/world_clock_timer.h"
 #include "l10n/l10n.h"
@@ -32,6 +33,7 @@ struct RunningGame::Parts {
         // The screen goes before the objects it binds to, and no beat of the
         // clock may reach a controller that is going.
         if (view) view->setSource(QUrl{});
+        room.reset();
         session.reset();
         timer.stop();
         controller.reset();
@@ -43,6 +45,7 @@ struct RunningGame::Parts {
     WorldClockTimer timer{};
     std::unique_ptr<GameController> controller{};
     std::unique_ptr<GameSession> session{};
+    std::unique_ptr<ScreenRoomFollower> room{};
     QPointer<QQuickView> view{};
 };
 
@@ -80,6 +83,9 @@ AppLaunch launchQuillmoss(AppHost host)
     preferColourEmojiInText();
     QQuickView& view = host.view;
     parts->view = &view;
+    // A zoom too large for the screen is taken down, at start and whenever the screen changes.
+    parts->room = std::make_unique<ScreenRoomFollower>(
+        view, [controller = parts->controller.get()](ScreenRoom room) { controller->setScreenRoom(room); });
     // Hidden or minimised, the screen is left alone; shown, it catches up.
     QObject::connect(&view, &QWindow::visibilityChanged, parts->session.get(),
                      [session = parts->session.get()](QWindow::Visibility visibility) {

@@ -1,6 +1,7 @@
 #include "commands/command_context.h"
 
 #include "l10n/l10n.h"
+#include "platform/channel_desktop_shell.h"
 
 #include <algorithm>
 #include <array>
@@ -75,12 +76,24 @@ std::int64_t CommandContext::steppedUiScale(std::int64_t percent, int steps)
     return kUiScales[static_cast<std::size_t>(std::clamp(static_cast<std::int64_t>(at) + steps, std::int64_t{0}, last))];
 }
 
+std::int64_t CommandContext::fittingUiScale(std::int64_t percent, const std::optional<ScreenRoom>& room)
+{
+    if (!room) return percent;
+    std::int64_t fitting = kUiScales.front();
+    for (const std::int64_t scale : kUiScales) {
+        if (scale > percent) break;
+        const OverlaySize size = overlaySizeFor(true, scale);
+        if (size.width <= room->width && size.height <= room->height) fitting = scale;
+    }
+    return fitting;
+}
+
 UiScaleResult CommandContext::setUiScale(std::int64_t percent)
 {
-    if (!isAllowedUiScale(percent)) return {L10n::m()("zoom_bad"), false};
-    uiScale = percent;
-    if (onScale) onScale(percent);
-    return {std::nullopt, true};
+    if (!isAllowedUiScale(percent)) return {L10n::m()("zoom_bad"), false, uiScale};
+    uiScale = fittingUiScale(percent, screenRoom);
+    if (onScale) onScale(uiScale);
+    return {std::nullopt, true, uiScale};
 }
 
 } // namespace qm

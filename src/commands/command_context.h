@@ -17,6 +17,16 @@ namespace qm {
 struct UiScaleResult {
     std::optional<std::string> error{};
     bool ok{false};
+    // The zoom taken: the one asked for, or the largest that fits the screen.
+    std::int64_t scale{0};
+};
+
+// The free area of the screen the window is on, in logical pixels.
+struct ScreenRoom {
+    std::int64_t width{0};
+    std::int64_t height{0};
+
+    bool operator==(const ScreenRoom&) const = default;
 };
 
 // The state shared by the router, its command families and the controller.
@@ -35,6 +45,8 @@ public:
     std::string toolsMode{"buy"};
     std::string kitchenMode{"cook"};
     std::int64_t uiScale{100};
+    // Where the window lives; unknown without a screen (the terminal, tests).
+    std::optional<ScreenRoom> screenRoom{};
     // The window's screen reader leaves the world's own news unspoken.
     bool worldMuted{false};
 
@@ -58,6 +70,8 @@ public:
     bool wipe();
     // A change of the game: start its save without waiting, then redraw.
     void refresh();
+    // A zoom the expanded window would not fit the screen at is taken down to
+    // the largest one that does.
     [[nodiscard]] UiScaleResult setUiScale(std::int64_t percent);
     [[nodiscard]] std::int64_t getUiScale() const { return uiScale; }
 
@@ -65,6 +79,10 @@ public:
     // The allowed zoom `steps` away from `percent` (up when positive), kept
     // within the allowed ones.
     [[nodiscard]] static std::int64_t steppedUiScale(std::int64_t percent, int steps);
+    // The largest allowed zoom up to `percent` at which the expanded window fits
+    // `room`; the smallest zoom when none does (the window then keeps to the
+    // screen by itself), `percent` when the room is unknown.
+    [[nodiscard]] static std::int64_t fittingUiScale(std::int64_t percent, const std::optional<ScreenRoom>& room);
 
 private:
     static const Clock& defaultClock();

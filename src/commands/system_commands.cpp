@@ -105,6 +105,10 @@ void cmdZoom(CommandRouter& router, CommandArgs args)
         return;
     }
     const UiScaleResult result = ctx.setUiScale(*percent);
+    if (result.ok && result.scale != *percent) {
+        router.log(L10n::m()("zoom_no_room", {{"asked", *percent}, {"n", result.scale}}), "warning");
+        return;
+    }
     if (result.ok) {
         router.log(L10n::m()("zoom_set", {{"n", *percent}}), "success");
         return;

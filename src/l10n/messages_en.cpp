@@ -250,6 +250,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"zoom_status", "zoom {current}% · options: {options}"},
     {"zoom_usage", "usage: zoom {options}"},
     {"zoom_set", "zoom → {n}%"},
+    {"zoom_no_room", "zoom {asked} does not fit this screen — {n}"},
     {"zoom_failed", "zoom failed"},
     {"reset_confirm", "WIPE all progress? type reset yes"},
     {"save_wiped", "save wiped — new field"},

@@ -252,6 +252,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"zoom_status", "skala {current}% · opcje: {options}"},
     {"zoom_usage", "użycie: zoom {options}"},
     {"zoom_set", "skala → {n}%"},
+    {"zoom_no_room", "skala {asked} nie mieści się na tym ekranie — {n}"},
     {"zoom_failed", "zmiana skali nieudana"},
     {"reset_confirm", "WYMAZAĆ cały postęp? wpisz reset yes"},
     {"save_wiped", "zapis wymazany — nowe pole"},

@@ -447,8 +447,11 @@ GardenPanel buildGardenPanel(const GameState& state, const std::optional<std::st
     panel.rows = gridRowsFor(state);
     panel.extraRow = extraRowOwned(state);
     const auto plotCount = static_cast<std::int64_t>(state.slots.size());
+    const bool seedChosen = !selectedSeed.value_or("").empty();
     for (std::int64_t index = 0; index < plotCount; ++index) {
-        panel.plots.push_back(plotCell(state, index, now));
+        PlotCell cell = plotCell(state, index, now);
+        cell.wantsSeed = cell.kind == SlotType::empty && !seedChosen;
+        panel.plots.push_back(std::move(cell));
     }
     return panel;
 }

@@ -92,6 +92,9 @@ struct PlotCell {
     std::string soilEmoji{};
     std::optional<MoodPip> pip{};
     PanelAction click{};
+    // An empty plot while no seed is chosen: a click plants nothing, so the
+    // screen points the player at the stock instead.
+    bool wantsSeed{false};
     // What a screen reader says for the plot (plotName); the screen writes it
     // in only while one listens.
     std::string spoken{};

@@ -12,11 +12,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
 
 constexpr int kLatePlacementMs = 150;
+// A move is taken as over once the window has stood this long with no button down.
+constexpr int kMoveSettleMs = 200;
 
 [[nodiscard]] int pixels(std::int64_t value)
 {
@@ -32,6 +36,32 @@ MainOverlayWindow::MainOverlayWindow()
     setFlags(Qt::Window | Qt::FramelessWindowHint);
     setTitle(QStringLiteral("Quillmoss"));
     QQuickView::resize(pixels(kOverlayWidth), pixels(kOverlayHeight));
+
+    m_moveSettle.setSingleShot(true);
+    m_moveSettle.setInterval(kMoveSettleMs);
+    connect(&m_moveSettle, &QTimer::timeout, this, &MainOverlayWindow::settleAfterMove);
+    connect(this, &QWindow::xChanged, &m_moveSettle, qOverload<>(&QTimer::start));
+    connect(this, &QWindow::yChanged, &m_moveSettle, qOverload<>(&QTimer::start));
+    connect(this, &QWindow::screenChanged, this, &MainOverlayWindow::followScreen);
+    followScreen(screen());
+}
+
+void MainOverlayWindow::followScreen(QScreen* now)
+{
+    disconnect(m_screenArea);
+    if (now == nullptr) return;
+    m_screenArea = connect(now, &QScreen::availableGeometryChanged, this, [this] { keepOnScreen(*this); });
+    keepOnScreen(*this);
+}
+
+void MainOverlayWindow::settleAfterMove()
+{
+    // Still held: the drag goes on.
+    if (mouseButtonHeld()) {
+        m_moveSettle.start();
+        return;
+    }
+    keepOnScreen(*this);
 }
 
 void MainOverlayWindow::placeAtStart()
@@ -66,10 +96,15 @@ WindowFrame MainOverlayWindow::frame() const
 
 std::optional<WindowFrame> MainOverlayWindow::availableArea() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return std::nullopt;
-    const QRect area = screen->availableGeometry();
-    return WindowFrame{area.x(), area.y(), area.width(), area.height()};
+    const QScreen* on = screen();
+    if (on == nullptr) on = QGuiApplication::primaryScreen();
+    if (on == nullptr) return std::nullopt;
+    const QRect area = on->availableGeometry();
+    // At a fractional scale each edge of the window is rounded to device pixels
+    // on its own: a pixel to spare keeps its last row and column on the screen.
+    const qreal ratio = on->devicePixelRatio();
+    const int spare = ratio == std::floor(ratio) ? 0 : 1;
+    return WindowFrame{area.x(), area.y(), area.width() - spare, area.height() - spare};
 }
 
 void MainOverlayWindow::setFrame(WindowFrame frame)

@@ -3,7 +3,11 @@
 #include "platform/channel_desktop_shell.h"
 #include "runner/overlay_window.h"
 
+#include <QMetaObject>
 #include <QQuickView>
+#include <QTimer>
+
+class QScreen;
 
 namespace qm {
 
@@ -31,6 +35,17 @@ public:
     [[nodiscard]] bool mouseButtonHeld() const override;
     void beginSystemMove() override;
     void quitApplication() override;
+
+private:
+    // The free area of the screen the window is on: a new screen, or a change
+    // of its size or panels, brings the window back within it.
+    void followScreen(QScreen* now);
+    // Moved by the player or the window system: back within the screen once
+    // the move is over.
+    void settleAfterMove();
+
+    QMetaObject::Connection m_screenArea{};
+    QTimer m_moveSettle{};
 };
 
 } // namespace qm

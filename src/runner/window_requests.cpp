@@ -19,11 +19,25 @@ namespace {
     return std::clamp<std::int64_t>(intArg(args, key, fallback), 1, kLargestSide);
 }
 
+// The frame as asked, within the screen's free area when there is a screen.
+void setFrameOnScreen(OverlayWindow& window, WindowFrame frame)
+{
+    const std::optional<WindowFrame> area = window.availableArea();
+    window.setFrame(area ? keptOnScreen(frame, *area) : frame);
+}
+
 // Later size requests grow and shrink the window around its top-right corner.
 void resizeKeepingTopRight(OverlayWindow& window, std::int64_t width, std::int64_t height)
 {
     const WindowFrame now = window.frame();
-    window.setFrame(WindowFrame{now.x + now.width - width, now.y, width, height});
+    setFrameOnScreen(window, WindowFrame{now.x + now.width - width, now.y, width, height});
+}
+
+[[nodiscard]] std::int64_t keptWithin(std::int64_t start, std::int64_t length, std::int64_t areaStart,
+                                      std::int64_t areaLength)
+{
+    // Past the far edge first, so a frame as long as the area starts where the area does.
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
 }
 
 } // namespace
@@ -44,6 +58,24 @@ bool boolArg(const WindowValue& args, std::string_view key, bool fallback)
     return fallback;
 }
 
+WindowFrame keptOnScreen(WindowFrame frame, WindowFrame area)
+{
+    frame.width = std::min(frame.width, area.width);
+    frame.height = std::min(frame.height, area.height);
+    frame.x = keptWithin(frame.x, frame.width, area.x, area.width);
+    frame.y = keptWithin(frame.y, frame.height, area.y, area.height);
+    return frame;
+}
+
+void keepOnScreen(OverlayWindow& window)
+{
+    const std::optional<WindowFrame> area = window.availableArea();
+    if (!area) return;
+    const WindowFrame now = window.frame();
+    const WindowFrame kept = keptOnScreen(now, *area);
+    if (kept != now) window.setFrame(kept);
+}
+
 void positionOverlay(OverlayWindow& window, std::int64_t width, std::int64_t height)
 {
     const std::optional<WindowFrame> area = window.availableArea();
@@ -51,8 +83,8 @@ void positionOverlay(OverlayWindow& window, std::int64_t width, std::int64_t hei
         window.resizeTo(width, height);
         return;
     }
-    window.setFrame(WindowFrame{area->x + area->width - width - kOverlayMargin, area->y + kOverlayMargin, width,
-                                height});
+    window.setFrame(keptOnScreen(
+        WindowFrame{area->x + area->width - width - kOverlayMargin, area->y + kOverlayMargin, width, height}, *area));
     window.bringToFront();
 }
 

@@ -293,6 +293,19 @@ void GameController::toggleExpanded()
     m_ports.shell.setOverlaySize(m_expanded, m_ctx.uiScale);
 }
 
+void GameController::setScreenRoom(ScreenRoom room)
+{
+    m_ctx.screenRoom = room;
+    const std::int64_t asked = m_ctx.uiScale;
+    const std::int64_t fitting = CommandContext::fittingUiScale(asked, room);
+    if (fitting == asked) return;
+    const std::int64_t before = m_ctx.log.revision();
+    m_ctx.log.log(L10n::m()("zoom_no_room", {{"asked", asked}, {"n", fitting}}), "warning");
+    recordNews(before, NewsOrigin::notice);
+    // Redraws and resizes the window.
+    static_cast<void>(m_ctx.setUiScale(fitting));
+}
+
 void GameController::tick()
 {
     const std::int64_t before = m_ctx.log.revision();

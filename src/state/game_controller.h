@@ -103,6 +103,9 @@ public:
     // A click on plot `index` (0-based) becomes the command that plot asks for.
     void onSlotClick(std::int64_t index);
     void toggleExpanded();
+    // The window is on a screen with this much free room (or moved to another):
+    // a zoom that no longer fits is taken down to the largest that does, and the log says so.
+    void setScreenRoom(ScreenRoom room);
     // News from the program the game runs in (that second starts cannot reach
     // its window, say): a system line, shown at once.
     void logHostLine(std::string text);

@@ -3,6 +3,8 @@
 // the hover tips.
 #include "garden/garden_view_fixture.h"
 
+#include "panels/garden_panel.h"
+
 #include "config/plants.h"
 #include "game/soil.h"
 #include "state/game_state_json.h"
@@ -327,6 +329,59 @@ QRectF tipBox(const QObject* tip)
     const auto* bubble = tip->property("bubble").value<QQuickItem*>();
     if (bubble == nullptr) return {};
     return bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});
+}
+
+// After a start nothing is chosen: a click on an empty plot plants nothing and
+// logs nothing, but shows the plot's tip where it was made and lights up the
+// rail (a screen reader hears the tip: spoken_events_test). With a seed chosen
+// the click plants and points at nothing.
+TEST_F(GardenViewTest, EmptyPlotClick_NoSeedChosen_TipAtTheClick_RailLitUp_NothingLogged)
+{
+    GameState state = field();
+    state.inventory.stock.set("grass", 8);
+    play(state);
+    show();
+
+    const std::deque<LogLine> before = logLines();
+    const GameState stateBefore = m_controller->state();
+    const QQuickItem* cell = item("plot-19");
+    const QPoint at = cell->mapToScene(QPointF{9, 25}).toPoint();
+    QTest::mouseClick(m_scene.get(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+
+    EXPECT_EQ(logLines(), before);
+    EXPECT_EQ(m_controller->state(), stateBefore);
+    const auto* tip = cell->findChild<QObject*>(QStringLiteral("clickTip"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->property("shown").toBool());
+    const QString text = tip->property("text").toString();
+    EXPECT_EQ(text, QString::fromStdString(plotTip(m_controller->state(), 18, gardenNow, std::nullopt)));
+    EXPECT_TRUE(text.contains(QStringLiteral("no plant selected"))) << text.toStdString();
+    // Over the click, its bottom just above it.
+    const QRectF box = tipBox(tip);
+    EXPECT_LT(box.left(), at.x());
+    EXPECT_GT(box.right(), at.x());
+    EXPECT_LT(box.bottom(), at.y());
+    EXPECT_GT(box.bottom(), at.y() - 12);
+
+    // The rail's glow comes and goes again.
+    const QQuickItem* glow = item("railBeckon");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glow->opacity() > 0.5; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glow->opacity() == 0.0 && !glow->isVisible(); }, 5000));
+
+    // Away from the plot the tip goes.
+    QTest::mouseMove(m_scene.get(), centreOf("seed-grass"));
+    settle();
+    EXPECT_FALSE(tip->property("shown").toBool());
+
+    click("seed-grass");
+    const std::size_t logged = logLines().size();
+    click("plot-6");
+    EXPECT_EQ(m_controller->state().slots[5].type, SlotType::plant);
+    EXPECT_GT(logLines().size(), logged);
+    EXPECT_FALSE(item("plot-6")->findChild<QObject*>(QStringLiteral("clickTip"))->property("shown").toBool());
+    EXPECT_FALSE(glow->isVisible());
 }
 
 // A save from a newer game, or a damaged one, can hold a crop this build does

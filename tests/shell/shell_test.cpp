@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -202,6 +203,85 @@ TEST_F(ShellTest, GreenDot_FoldsToTheTitleBarWithALiveStatusLineAndBack)
     EXPECT_TRUE(m_controller->expanded());
     EXPECT_EQ(item("canvas")->height(), 540);
     EXPECT_NE(item("commandInput"), nullptr);
+}
+
+// Folded and expanded again as the window program does it (the window shrinks
+// to the bar, the body comes back while it is still that small, then the window
+// grows), the garden is drawn pixel for pixel as before, at every zoom.
+TEST_F(ShellTest, FoldThenExpand_DrawsTheGardenExactlyAsBefore_AtEveryZoom)
+{
+    for (const int zoom : {100, 125, 150, 175}) {
+        SCOPED_TRACE(zoom);
+        const auto side = [zoom](int units) { return static_cast<int>(std::lround(units * zoom / 100.0)); };
+        m_view->resize(side(520), side(540));
+        settle();
+        const QQuickItem* pane = item("playPane");
+        ASSERT_NE(pane, nullptr);
+        const QImage whole = m_view->grabWindow();
+        const qreal scale = static_cast<qreal>(whole.width()) / m_view->width();
+        const QRectF box = pane->mapRectToScene(QRectF{0, 0, pane->width(), pane->height()});
+        const QRect garden = QRectF{box.topLeft() * scale, box.size() * scale}.toAlignedRect();
+        const QImage before = whole.copy(garden);
+
+        click("expandDot");
+        m_view->resize(side(520), side(46));
+        settle();
+        click("expandDot");
+        // The body is drawn once before the window has grown, as on a screen.
+        static_cast<void>(m_view->grabWindow());
+        m_view->resize(side(520), side(540));
+        settle();
+        ASSERT_TRUE(m_controller->expanded());
+        const QImage after = m_view->grabWindow().copy(garden);
+
+        int differing = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        if (differing != 0) {
+            before.save(QStringLiteral("fold-before-%1.png").arg(zoom));
+            after.save(QStringLiteral("fold-after-%1.png").arg(zoom));
+        }
+    }
+}
+
+// A screen lower than the canvas holds the window's height: the canvas keeps
+// the zoom's scale and gets shorter, the log gives way first (down to a few
+// lines), and only then the play pane; the footer stays in the window.
+TEST_F(ShellTest, WindowHeldLowerThanTheCanvas_TheLogGivesWayFirst)
+{
+    const qreal play = item("playPane")->height();
+    const qreal log = item("terminalPane")->height();
+    const auto footerBottom = [this] {
+        const QQuickItem* footer = item("footer");
+        return footer->mapToScene(QPointF{0, footer->height()}).y();
+    };
+
+    m_view->resize(520, 384);
+    settle();
+    EXPECT_NEAR(item("playPane")->height(), play, 0.5);
+    EXPECT_LT(item("terminalPane")->height(), log - 100);
+    EXPECT_GE(item("terminalPane")->height(), 40);
+    EXPECT_LE(footerBottom(), 384);
+    EXPECT_GT(footerBottom(), 370);
+
+    m_view->resize(520, 300);
+    settle();
+    EXPECT_LT(item("playPane")->height(), play - 20);
+    EXPECT_NEAR(item("terminalPane")->height(), 40, 0.5);
+    EXPECT_LE(footerBottom(), 300);
+
+    // Narrower than the canvas too: everything scaled down evenly to the width.
+    m_view->resize(416, 300);
+    settle();
+    const QQuickItem* canvas = item("canvas");
+    const QRectF shown = canvas->mapRectToScene(QRectF{0, 0, canvas->width(), canvas->height()});
+    EXPECT_NEAR(shown.width(), 416, 0.5);
+    EXPECT_NEAR(shown.height(), 300, 0.5);
+    EXPECT_LE(footerBottom(), 300);
 }
 
 TEST_F(ShellTest, RedAndYellowDots_BothQuit)

@@ -4,9 +4,11 @@
 // line. Runs where Qt's accessibility is on (on_accessibility_bus.sh).
 #include "speech/speech_fixture.h"
 #include "support/accessibility_events.h"
+#include "panels/garden_panel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -248,6 +250,38 @@ TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLine_ExpandedAndFolded)
     ASSERT_EQ(reader(), nullptr) << "folded to the title bar";
     pressSayStatus();
     EXPECT_EQ(spoken(), (std::vector<std::string>{status, status}));
+}
+
+// A click on an empty plot with no seed chosen plants nothing and logs
+// nothing; the screen reader hears the plot's tip instead, once.
+TEST_F(SpokenEventsTest, EmptyPlotClick_NoSeedChosen_SaysThePlotsTip)
+{
+    showWindow();
+    m_controller->selectSeed(std::nullopt);
+    settle();
+    const std::vector<PlotSlot>& slots = m_controller->state().slots;
+    const auto empty = std::find_if(slots.begin(), slots.end(), [](const PlotSlot& s) { return s.type == SlotType::empty; });
+    ASSERT_NE(empty, slots.end());
+    const auto index = static_cast<std::int64_t>(empty - slots.begin());
+    QQuickItem* plot = item(("plot-" + std::to_string(index + 1)).c_str());
+    ASSERT_NE(plot, nullptr);
+    const auto* gardenAnnouncer = item("gardenAnnouncer");
+    ASSERT_NE(gardenAnnouncer, nullptr);
+    const std::size_t logged = log().lines().size();
+    m_events->heard.clear();
+
+    QTest::mouseClick(m_scene.get(), Qt::LeftButton, Qt::NoModifier,
+                      plot->mapToScene(QPointF{plot->width() / 2, plot->height() / 2}).toPoint());
+    settle();
+
+    std::vector<std::string> said;
+    for (const HeardEvent& event : m_events->of(gardenAnnouncer, QAccessible::ObjectShow)) {
+        if (!event.text.isEmpty()) said.push_back(event.text.toStdString());
+    }
+    const std::string tip = plotTip(m_controller->state(), index, m_controller->context().clock(), std::nullopt);
+    EXPECT_NE(tip.find("no plant selected"), std::string::npos) << tip;
+    EXPECT_EQ(said, std::vector<std::string>{tip});
+    EXPECT_EQ(log().lines().size(), logged);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 # the screen's top-right corner, dark at its corners with the boot report
 # drawn; a second start brings it forward and ends with exit 0, --toggle and
 # Esc hide it and a start shows it again; SIGTERM ends it with exit 0 and the
-# save on disk; beside the terminal edition a start is refused. Then played as a player would: "zoom 150" typed into it grows it to
-# 780 × 810 around its top-right corner, the green dot folds it to the title
+# save on disk; beside the terminal edition a start is refused. Then played as a player would: "zoom 125" typed into it grows it to
+# 650 × 675 around its top-right corner, the green dot folds it to the title
 # bar, a bought seed and the red dot end it with exit 0 and the change saved.
 # Usage: overlay_window_test.sh path/to/quillmoss path/to/quillmoss-term
 set -euo pipefail
@@ -26,10 +26,6 @@ want_geometry="520x540+${want_x}+20"
 "$binary" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 
-geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {printf "%sx%s+%s+%s\n", w, h, x, y}'
-}
 shoot() {
     import -window root "$work/screen.png"
 }
@@ -134,13 +130,6 @@ click_canvas() {
     local y=$(( 20 + $2 * scale / 100 ))
     xdotool mousemove "$x" "$y" click 1
 }
-type_command() {
-    xdotool windowfocus --sync "$id"
-    # Qt hears of the focus through its event loop, a moment after the X server.
-    sleep 0.5
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-}
 
 "$binary" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
@@ -154,22 +143,22 @@ done
 wait_for_geometry "$want_geometry"
 
 # Typed again if the keys came before the window had the keyboard; zooming twice is zooming once.
-zoomed="780x810+$((screen_w - 780 - 20))+20"
+zoomed="650x675+$((screen_w - 650 - 20))+20"
 for _ in 1 2 3; do
-    type_command "zoom 150"
+    type_command "zoom 125"
     for _ in $(seq 30); do
         [ "$(geometry_of "$id")" = "$zoomed" ] && break 2
         sleep 0.1
     done
 done
-scale=150
+scale=125
 wait_for_geometry "$zoomed"
 
 # The green dot: 10-unit dots from 8 units in, 6 apart, in the middle of the 40-unit bar.
 click_canvas 45 20
-wait_for_geometry "780x69+$((screen_w - 780 - 20))+20"
+wait_for_geometry "650x58+$((screen_w - 650 - 20))+20"
 click_canvas 45 23
-wait_for_geometry "780x810+$((screen_w - 780 - 20))+20"
+wait_for_geometry "$zoomed"
 
 type_command "buy grass"
 sleep 0.5
@@ -184,4 +173,4 @@ pid=
 [ "$rc" -eq 0 ] || fail "the red dot ended the program with $rc: $(cat "$work/stderr")"
 grep -q '"credits": 25,' "$save" || fail "the bought seed is not in the save: $(grep '"credits"' "$save")"
 
-echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start handed over, toggles, SIGTERM saved, refused beside the terminal; zoom 150, fold, red dot saved"
+echo "overlay window: $geometry on ${screen_w}x${screen_h}, corners #0F1216, borderless, second start handed over, toggles, SIGTERM saved, refused beside the terminal; zoom 125, fold, red dot saved"

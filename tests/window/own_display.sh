@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the real window program: a temporary folder
-# (`work`) and an X server of the script's own, both gone when the script
+# (`work`) and an X server of the script's own (`screen_size` wide and high,
+# 1280x800 unless the script sets it), both gone when the script
 # ends with the window program (`pid`) and anything listed in `also_end`, and
 # a HOME of the script's own; how to find and watch the game's window (`id`)
 # on it and count the window programs on that HOME.
@@ -33,7 +34,7 @@ start_own_display() {
     # There before Xvfb is, so the wait below never reads a file not yet made.
     : >"$work/display"
     if [ -n "${QM_TEST_DISPLAY:-}" ]; then
-        Xvfb ":$QM_TEST_DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$QM_TEST_DISPLAY" -screen 0 "${screen_size:-1280x800}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         # It accepts clients once its socket is there.
         for _ in $(seq 100); do
@@ -42,7 +43,7 @@ start_own_display() {
         done
         echo "$QM_TEST_DISPLAY" >"$work/display"
     else
-        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x800}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
     fi
     for _ in $(seq 100); do
@@ -91,4 +92,19 @@ wait_for_map_state() {
         sleep 0.1
     done
     fail "window is $now, expected $1 ($2)"
+}
+
+# The window `1` as the X server has it: WIDTHxHEIGHT+X+Y.
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {printf "%sx%s+%s+%s\n", w, h, x, y}'
+}
+
+# Types a line into the game's window and presses Return.
+type_command() {
+    xdotool windowfocus --sync "$id"
+    # Qt hears of the focus through its event loop, a moment after the X server.
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
 }

@@ -14,6 +14,18 @@ PanelView {
         id: panel
 
         session: root.session
+        // A click on an empty plot with no seed chosen: the rail shows where
+        // to choose one, and a screen reader hears the plot's tip.
+        onSeedWanted: (tip) => {
+            rail.beckon()
+            announcer.say(tip)
+        }
+    }
+
+    Announcer {
+        id: announcer
+
+        objectName: "gardenAnnouncer"
     }
 
     StockRail {

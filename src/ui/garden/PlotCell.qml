@@ -44,6 +44,17 @@ Item {
         return cell.panel.tipOf(cell.index)
     }
 
+    // A click at (x, y) in the plot; one that plants nothing shows the tip right there.
+    function click(x, y) {
+        const tip = cell.panel.clickPlot(cell.index)
+        if (tip === "")
+            return
+        clickTip.at = Qt.point(x, y)
+        clickTip.hide()
+        clickTip.text = tip
+        clickTip.show()
+    }
+
     objectName: "plot-" + number
     Accessible.role: Accessible.Button
     Accessible.name: cell.spoken
@@ -54,9 +65,9 @@ Item {
                             ? cell.describe(cell.emoji, cell.meta, cell.kind)
                             : plotMouse.containsMouse ? cell.panel.plotTip : ""
     Accessible.focusable: true
-    Accessible.onPressAction: cell.panel.clickPlot(cell.index)
-    Keys.onReturnPressed: cell.panel.clickPlot(cell.index)
-    Keys.onEnterPressed: cell.panel.clickPlot(cell.index)
+    Accessible.onPressAction: cell.click(cell.width / 2, cell.height / 2)
+    Keys.onReturnPressed: cell.click(cell.width / 2, cell.height / 2)
+    Keys.onEnterPressed: cell.click(cell.width / 2, cell.height / 2)
     width: 34
     height: 34
 
@@ -113,18 +124,17 @@ Item {
         font.pixelSize: Theme.textSmall
     }
 
-    Rectangle {
+    RoundMark {
         objectName: "pip"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 2
         width: 5
         height: 5
-        radius: width / 2
         visible: cell.hasPip
         color: cell.pipColour
-        border.width: cell.pipRing ? 0.5 : 0
-        border.color: Qt.alpha(cell.pipColour, 0.5)
+        ringColor: cell.pipRing ? Qt.alpha(cell.pipColour, 0.5) : "transparent"
+        ringWidth: 0.5
     }
 
     Column {
@@ -217,16 +227,32 @@ Item {
 
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: cell.panel.clickPlot(cell.index)
+        onClicked: (mouse) => cell.click(mouse.x, mouse.y)
         // Only the plot under the pointer has its tip written.
-        onContainsMouseChanged: cell.panel.hoverPlot(cell.index, containsMouse)
+        onContainsMouseChanged: {
+            cell.panel.hoverPlot(cell.index, containsMouse)
+            if (!containsMouse)
+                clickTip.text = ""
+        }
     }
 
     // Above the cell, its bottom 18 units over the cell's middle.
     GameToolTip {
         y: cell.height / 2 - 18 - height
         delay: Theme.plotTipDelayMs
-        visible: plotMouse.containsMouse
+        visible: plotMouse.containsMouse && !clickTip.shown
         text: plotMouse.containsMouse ? cell.panel.plotTip : ""
+    }
+
+    // The same tip at once, just above the point of a click that planted nothing.
+    GameToolTip {
+        id: clickTip
+
+        property point at: Qt.point(0, 0)
+
+        objectName: "clickTip"
+        x: at.x - width / 2
+        y: at.y - 4 - height
+        delay: 0
     }
 }

@@ -28,6 +28,11 @@ Item {
         return true
     }
 
+    // Draws the eye: the rail's edge glows twice in the theme's green.
+    function beckon() {
+        beckoning.restart()
+    }
+
     function enter(last) {
         return focusAt(last ? seedList.count - 1 : 0)
     }
@@ -87,6 +92,42 @@ Item {
         objectName: "seedScroll"
         list: seedList
         gap: 3
+    }
+
+    Rectangle {
+        id: glow
+
+        objectName: "railBeckon"
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: Theme.radiusControl
+        color: Qt.alpha(Theme.success, 0.06)
+        border.width: 1
+        border.color: Qt.alpha(Theme.success, 0.7)
+        opacity: 0
+        // Nothing to draw at rest.
+        visible: opacity > 0
+
+        SequentialAnimation {
+            id: beckoning
+
+            loops: 2
+
+            NumberAnimation {
+                target: glow
+                property: "opacity"
+                to: 1
+                duration: 180
+                easing.type: Easing.OutQuad
+            }
+            NumberAnimation {
+                target: glow
+                property: "opacity"
+                to: 0
+                duration: 420
+                easing.type: Easing.InQuad
+            }
+        }
     }
 
     GameText {

@@ -20,9 +20,17 @@ void GardenPanelModel::clickSeed(int row)
     if (const SeedButton* seed = m_seeds.at(row)) perform(PanelAction{seed->click});
 }
 
-void GardenPanelModel::clickPlot(int row)
+QString GardenPanelModel::clickPlot(int row)
 {
-    if (const PlotCell* plot = m_plots.at(row)) perform(PanelAction{plot->click});
+    const PlotCell* plot = m_plots.at(row);
+    if (plot == nullptr) return {};
+    // Read first: the click rebuilds the rows it came from.
+    const bool wantsSeed = plot->wantsSeed;
+    perform(PanelAction{plot->click});
+    if (!wantsSeed) return {};
+    QString tip = tipOf(row);
+    Q_EMIT seedWanted(tip);
+    return tip;
 }
 
 QString GardenPanelModel::tipOf(int row) const

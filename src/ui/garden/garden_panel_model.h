@@ -43,7 +43,10 @@ public:
     [[nodiscard]] QString plotTip() const { return m_plotTip; }
 
     Q_INVOKABLE void clickSeed(int row);
-    Q_INVOKABLE void clickPlot(int row);
+    // Does what plot `row` asks. A click that plants nothing (no seed chosen)
+    // answers the plot's tip to show where it was made, and the rail is
+    // pointed out (seedWanted); any other click answers nothing.
+    Q_INVOKABLE QString clickPlot(int row);
     // The pointer came onto (inside) or left plot `row`. Only that plot's tip
     // is written, at each notification while it stays.
     Q_INVOKABLE void hoverPlot(int row, bool inside);
@@ -59,6 +62,8 @@ Q_SIGNALS:
     void rowsChanged();
     void extraRowChanged();
     void plotTipChanged();
+    // A click on an empty plot found no seed chosen: draw the eye to the rail, say `tip`.
+    void seedWanted(const QString& tip);
 
 private:
     void follow() override;

@@ -2,12 +2,17 @@ import QtQuick
 import Quillmoss
 
 // The whole screen: the theme's fixed canvas (folded to its title bar or
-// expanded) stretched to the window, so the zoom enlarges everything evenly.
+// expanded) scaled evenly to the window's width, so the zoom enlarges
+// everything alike. A window the screen holds shorter than the canvas gets a
+// shorter canvas, whose log gives way first.
 Rectangle {
     id: root
 
     required property GameSession session
-    readonly property real canvasHeight: shellState.expanded ? Theme.canvasHeight : Theme.foldedHeight
+    readonly property real zoom: width / Theme.canvasWidth
+    readonly property real canvasHeight: !shellState.expanded ? Theme.foldedHeight
+                                         : zoom > 0 ? Math.min(Theme.canvasHeight, height / zoom)
+                                         : Theme.canvasHeight
 
     color: Theme.background
 
@@ -68,8 +73,8 @@ Rectangle {
         border.color: Theme.outline
         clip: true
         transform: Scale {
-            xScale: root.width / Theme.canvasWidth
-            yScale: root.height / root.canvasHeight
+            xScale: root.zoom
+            yScale: root.zoom
         }
 
         TitleBar {

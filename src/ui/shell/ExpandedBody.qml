@@ -9,6 +9,10 @@ Item {
 
     required property GameSession session
     required property ShellState shell
+    // How much shorter than the whole canvas the screen holds the window.
+    readonly property real shortfall: Math.max(0, Theme.canvasHeight - Theme.titleHeight - height)
+    // The log's least height in a short window (two lines and a bit) before the play pane gives way too.
+    readonly property real logLeast: 40
 
     function nextRegion(step) {
         const holding = [field.hasKeys, play.tabsHaveKeys, play.panelHasKeys, logScope.activeFocus]
@@ -62,7 +66,8 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            height: (middle.height - 6) * middle.share
+            height: Math.max(0, Math.min((middle.height + root.shortfall - 6) * middle.share,
+                                         middle.height - 6 - root.logLeast))
             session: root.session
             shell: root.shell
             onTyped: (text) => field.typeText(text)
@@ -99,6 +104,7 @@ Item {
     Footer {
         id: footer
 
+        objectName: "footer"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

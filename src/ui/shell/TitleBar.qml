@@ -36,7 +36,7 @@ Item {
                 { name: "expandDot", colour: Theme.expandDot }
             ]
 
-            delegate: Rectangle {
+            delegate: RoundMark {
                 id: dot
 
                 required property var modelData
@@ -48,7 +48,6 @@ Item {
                 Accessible.onPressAction: index === 2 ? root.shell.toggleExpanded() : root.shell.quit()
                 width: 10
                 height: 10
-                radius: width / 2
                 color: modelData.colour
 
                 TapHandler {

@@ -2,132 +2,65 @@
 
 #include "ui/assign_changed.h"
 
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QtMath>
-
-#include <cmath>
-
 namespace qm {
 
 EmojiGlyph::EmojiGlyph(QQuickItem* parent)
-    : QQuickItem{parent}
+    : SnappedPicture{parent}
 {
-    setFlag(ItemHasContents);
 }
 
 void EmojiGlyph::setText(const QString& text)
 {
     if (!assignChanged(m_look.text, text)) return;
-    lookChanged();
+    measure();
     Q_EMIT textChanged();
 }
 
 void EmojiGlyph::setFamily(const QString& family)
 {
     if (!assignChanged(m_look.family, family)) return;
-    lookChanged();
+    measure();
     Q_EMIT familyChanged();
 }
 
 void EmojiGlyph::setPixelSize(int size)
 {
     if (!assignChanged(m_look.pixelSize, size)) return;
-    lookChanged();
+    measure();
     Q_EMIT pixelSizeChanged();
 }
 
 void EmojiGlyph::setDrained(bool drained)
 {
     if (!assignChanged(m_look.drained, drained)) return;
-    lookChanged();
+    measure();
     Q_EMIT drainedChanged();
 }
 
 void EmojiGlyph::componentComplete()
 {
-    QQuickItem::componentComplete();
-    lookChanged();
+    SnappedPicture::componentComplete();
+    measure();
 }
 
-void EmojiGlyph::lookChanged()
+void EmojiGlyph::measure()
 {
     // Measured once the whole look is set, not at each of its parts.
     if (!isComponentComplete()) return;
     m_place = emojiPlace(m_look);
     setImplicitSize(m_place.room.width(), m_place.room.height());
-    polish();
+    lookChanged();
 }
 
-qreal EmojiGlyph::shownScale() const
+QImage EmojiGlyph::pictureAt(qreal scale) const
 {
-    const QPointF origin = mapToScene(QPointF{0, 0});
-    const QPointF across = mapToScene(QPointF{1, 0}) - origin;
-    const QPointF down = mapToScene(QPointF{0, 1}) - origin;
-    const qreal zoom = qMax(qHypot(across.x(), across.y()), qHypot(down.x(), down.y()));
-    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    return zoom > 0 ? zoom * ratio : ratio;
+    return emojiPicture(m_look, scale);
 }
 
-void EmojiGlyph::updatePolish()
-{
-    QImage picture = emojiPicture(m_look, shownScale());
-    if (picture.cacheKey() == m_picture.cacheKey()) return;
-    m_picture = std::move(picture);
-    m_pictureNew = true;
-    update();
-}
-
-QSGNode* EmojiGlyph::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/)
-{
-    auto* image = static_cast<QSGImageNode*>(node);
-    if (m_pictureNew || m_picture.isNull()) {
-        // A node owns its one texture: a new picture gets a new node.
-        delete image;
-        image = nullptr;
-        m_pictureNew = false;
-    }
-    if (m_picture.isNull()) return nullptr;
-    if (image == nullptr) {
-        image = window()->createImageNode();
-        image->setTexture(window()->createTextureFromImage(m_picture));
-        image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Linear);
-    }
-    image->setRect(pictureRect());
-    return image;
-}
-
-QRectF EmojiGlyph::pictureRect() const
+QRectF EmojiGlyph::pictureBox(qreal /*scale*/) const
 {
     const QPointF centred{(width() - m_place.room.width()) / 2, (height() - m_place.room.height()) / 2};
-    // Scene units are the window's: the screen's ratio makes them device pixels.
-    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QPointF shown = mapToScene(centred + m_place.box.topLeft()) * ratio;
-    const QPointF snapped = mapFromScene(QPointF{std::round(shown.x()), std::round(shown.y())} / ratio);
-    return QRectF{snapped, m_place.box.size()};
-}
-
-void EmojiGlyph::itemChange(ItemChange change, const ItemChangeData& value)
-{
-    if (change == ItemSceneChange) followWindow(value.window);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) polish();
-    QQuickItem::itemChange(change, value);
-}
-
-void EmojiGlyph::followWindow(QQuickWindow* window)
-{
-    for (QMetaObject::Connection& connection : m_windowSize) disconnect(connection);
-    if (window == nullptr) return;
-    m_windowSize = {connect(window, &QWindow::widthChanged, this, &QQuickItem::polish),
-                    connect(window, &QWindow::heightChanged, this, &QQuickItem::polish)};
-}
-
-void EmojiGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    // Moved or resized: the picture goes on whole pixels again.
-    if (newGeometry != oldGeometry) update();
+    return m_place.box.translated(centred);
 }
 
 } // namespace qm

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "ui/theme/emoji_pictures.h"
+#include "ui/theme/snapped_picture.h"
 
-#include <QImage>
-#include <QMetaObject>
-#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-#include <array>
 
 namespace qm {
 
 // An emoji standing alone, drawn where a Text of the same font would draw it,
 // from a picture every item of the same look shares (see emojiPicture). Its
 // implicit size is the Text's; given more room, the emoji sits centred in it.
-class EmojiGlyph : public QQuickItem {
+class EmojiGlyph : public SnappedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -45,26 +41,14 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    [[nodiscard]] QImage pictureAt(qreal scale) const override;
+    [[nodiscard]] QRectF pictureBox(qreal scale) const override;
 
 private:
-    void lookChanged();
-    // Device pixels to a unit where the item is shown: the screen's ratio and the window's zoom.
-    [[nodiscard]] qreal shownScale() const;
-    // The picture's place in the item, on whole device pixels as the text engine puts glyphs.
-    [[nodiscard]] QRectF pictureRect() const;
-    void followWindow(QQuickWindow* window);
+    void measure();
 
     EmojiLook m_look{};
     EmojiPlace m_place{};
-    QImage m_picture{};
-    // A new picture waits for the next node.
-    bool m_pictureNew{false};
-    // The zoom stretches the canvas to the window: a new window size may ask for finer pixels.
-    std::array<QMetaObject::Connection, 2> m_windowSize{};
 };
 
 } // namespace qm
