@@ -247,6 +247,17 @@ TEST_F(TermCli, PreparedSave_ReadyCarrotIsHarvestedAndSold)
     EXPECT_EQ(after.out.find("🥕 carrot"), std::string::npos) << after.out;
 }
 
+TEST_F(TermCli, Inv_PrintsTheInventoryOnce)
+{
+    const TermRun r = play({"inv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* row : {"Pesticide", "Water charge"}) {
+        const std::size_t first = r.out.find(row);
+        ASSERT_NE(first, std::string::npos) << row << "\n" << r.out;
+        EXPECT_EQ(r.out.find(row, first + 1), std::string::npos) << row << "\n" << r.out;
+    }
+}
+
 // A start shorter than the world clock's first beat still tells the save the
 // player was back: the next start, a moment later, does not greet them again.
 TEST_F(TermCli, PipedStartShorterThanABeat_TheNextStartDoesNotSayBackAfterAgain)
