@@ -282,7 +282,7 @@ TEST_F(EconomyCommandsTest, CmdInv_SmallFarm_ListsEveryBagInItsOrderWithPaddedNa
                                {"    💧 Water charge ×2", "dim"},
                                {"  upgrades:", "dim"},
                                {"    🌾 Harvest skill  T1 · bumper 2%", "dim"},
-                               {"    🐝 Hive          T1 · −10% grow · −45% pests", "dim"},
+                               {"    🐝 Hive           T1 · −10% grow · −45% pests", "dim"},
                                {"  dishes (serve at counter):", "dim"},
                                {"    🥣 Field fodder   ×1  ~10$ order", "dim"},
                                {"selected: carrot", "dim"},
@@ -320,6 +320,20 @@ TEST_F(EconomyCommandsTest, CmdInv_Polish_PadsNamesByLettersNotBytes)
     const std::vector<Said> said = desk.said();
     ASSERT_GE(said.size(), 4U);
     EXPECT_EQ(said[3], (Said{"    🧴 Nawóz        ×1", "dim"}));
+}
+
+TEST_F(EconomyCommandsTest, CmdInv_Polish_ANameLongerThanTheColumnWidensItForEveryRow)
+{
+    L10n::setLang(AppLang::pl);
+    GameState state = economyState();
+    state.inventory.items = Bag{{"dynamite", 1}, {"pesticide", 3}};
+    EconomyDesk desk{state};
+    cmdInv(desk.router, {});
+
+    const std::vector<Said> said = desk.said();
+    ASSERT_GE(said.size(), 5U);
+    EXPECT_EQ(said[3], (Said{"    💣 Ładunek wybuchowy ×1", "dim"}));
+    EXPECT_EQ(said[4], (Said{"    🧪 Pestycyd          ×3", "dim"}));
 }
 
 // A field with one of every kind of row the report prints.

@@ -773,7 +773,26 @@ TEST_F(GardenCommands, Soil_Polish_PadsNamesByLettersNotBytes)
     call(&cmdSoil, *this, {});
 
     ASSERT_EQ(logged().size(), 5U);
-    EXPECT_EQ(logged()[3], (Logged{"  🟢 Świeża     ×2", "dim"}));
+    // "Ziemia ogrodowa" (loam) sets the column: fifteen letters.
+    EXPECT_EQ(logged()[3], (Logged{"  🟢 Świeża          ×2", "dim"}));
+}
+
+TEST_F(GardenCommands, Soil_Polish_ALongNameWidensTheColumnForSoilsAndMoodsAlike)
+{
+    L10n::setLang(AppLang::pl);
+    state().slots.resize(3);
+    plot(1) = emptyPlot("clay", "fresh");
+    plot(2) = emptyPlot("loam", "tired");
+    plot(3) = emptyPlot("sand", "fresh");
+
+    call(&cmdSoil, *this, {});
+
+    ASSERT_EQ(logged().size(), 8U);
+    EXPECT_EQ(logged()[1].text, "  🧱 Glina           ×1");
+    EXPECT_EQ(logged()[2].text, "  🟫 Ziemia ogrodowa ×1");
+    EXPECT_EQ(logged()[3].text, "  🟨 Piasek          ×1");
+    EXPECT_EQ(logged()[5].text, "  🟢 Świeża          ×2");
+    EXPECT_EQ(logged()[6].text, "  🟡 Zmęczona        ×1");
 }
 
 TEST_F(GardenCommands, Soil_OnePlot_Table)

@@ -20,6 +20,15 @@ using Lines = std::vector<GameLogLine>;
 class WorldSystems : public test::EnglishTest {
 };
 
+// The fixture's quiet farm with a new game's money: it can still earn, so
+// no neighbour comes by with a seed.
+GameState earningFarm(std::int64_t now = kWorldNow, std::size_t plots = 24)
+{
+    GameState state = test::quietFarm(now, plots);
+    state.credits = 28;
+    return state;
+}
+
 QuestState waterQuest()
 {
     return QuestState{"water", std::nullopt, 6, 12, 20, "Water plants 6×", 0, "water-1"};
@@ -28,7 +37,7 @@ QuestState waterQuest()
 // Every plot an obstacle, so only the plots a test lays out take part.
 GameState junkFarm(std::int64_t now)
 {
-    GameState state = test::quietFarm(now);
+    GameState state = earningFarm(now);
     for (auto& plot : state.slots) {
         plot = test::obstaclePlot("stone", now);
     }
@@ -37,7 +46,7 @@ GameState junkFarm(std::int64_t now)
 
 TEST_F(WorldSystems, SpawnPests_CheckedUnder50sAgo_NoDrawsNoChange)
 {
-    GameState state = test::quietFarm();
+    GameState state = earningFarm();
     state.slots[0] = test::growingPlot("carrot", kWorldNow - 1000);
     state.lastPestCheck = kWorldNow - 49999;
     ScriptedRandom random;
@@ -48,7 +57,7 @@ TEST_F(WorldSystems, SpawnPests_CheckedUnder50sAgo_NoDrawsNoChange)
 
 TEST_F(WorldSystems, SpawnPests_OneDrawPerGrowingPestFreePlantInPlotOrder)
 {
-    GameState state = test::quietFarm();
+    GameState state = earningFarm();
     state.slots[0] = test::growingPlot("carrot", kWorldNow - 1000);
     state.slots[1] = test::growingPlot("carrot", kWorldNow - 1000);
     state.slots[1].pest = true;                                           // already infested
@@ -101,7 +110,7 @@ TEST_F(WorldSystems, SpawnPests_ChanceFollowsSoilWeatherAndHive)
         {"hive two plots away", "loam", "clear", 1, 12, 0.0399, true},
     };
     for (const auto& c : cases) {
-        GameState state = test::quietFarm();
+        GameState state = earningFarm();
         state.weather.id = c.weather;
         state.slots[10] = test::growingPlot("carrot", kWorldNow - 1000, c.soil);
         if (c.hivePlot >= 0) {
@@ -175,7 +184,7 @@ TEST_F(WorldSystems, Tick_EveryStepInOrder_LinesAndDrawsFollowTheWorldOrder)
 
 TEST_F(WorldSystems, Tick_AfterAnHourAway_OneWeatherChangeOnePestCheckOneSoilStep)
 {
-    GameState state = test::quietFarm();
+    GameState state = earningFarm();
     state.quest = waterQuest();
     state.slots[5] = PlotSlot{SlotType::empty, "loam", "exhausted", kWorldNow};
     const std::int64_t later = kWorldNow + 3'600'000;
@@ -194,7 +203,7 @@ TEST_F(WorldSystems, Tick_AfterAnHourAway_OneWeatherChangeOnePestCheckOneSoilSte
 
 TEST_F(WorldSystems, Tick_QuestOnCooldown_NoQuestLineNoDraw)
 {
-    GameState state = test::quietFarm();
+    GameState state = earningFarm();
     state.questReadyAt = kWorldNow + 1000;
     ScriptedRandom random;
     EXPECT_TRUE(tickWorldSystems(state, kWorldNow + 10, random).empty());
@@ -203,7 +212,7 @@ TEST_F(WorldSystems, Tick_QuestOnCooldown_NoQuestLineNoDraw)
 
 TEST_F(WorldSystems, Tick_QuestAlreadyActive_NoNewQuestLine)
 {
-    GameState state = test::quietFarm();
+    GameState state = earningFarm();
     state.quest = waterQuest();
     ScriptedRandom random;
     EXPECT_TRUE(tickWorldSystems(state, kWorldNow + 10, random).empty());
@@ -212,7 +221,7 @@ TEST_F(WorldSystems, Tick_QuestAlreadyActive_NoNewQuestLine)
 
 TEST_F(WorldSystems, Tick_DamagedField_NoCrash)
 {
-    GameState state = test::quietFarm(kWorldNow, 3);
+    GameState state = earningFarm(kWorldNow, 3);
     state.slots[0] = test::growingPlot("moonfruit", kWorldNow - 5000, "glass");
     state.slots[1].moodId = "grumpy";
     state.slots[2] = test::obstaclePlot("anvil", kWorldNow);

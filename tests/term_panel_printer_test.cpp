@@ -1,6 +1,8 @@
 #include "term/display_width.h"
 #include "term/garden_printer.h"
 #include "term/panel_printer.h"
+#include "term/fitted_row.h"
+#include "term/log_printer.h"
 
 #include "panels/garden_panel.h"
 #include "support/store_fixture.h"
@@ -47,7 +49,54 @@ TEST_F(TermPanelPrinter, List_AlignsColumnsAndEndsRunRowsWithTheirCommand)
         "  🧅 Onion  🔒 lv2  —",
         "  no plant stock — harvest or buy first",
     };
-    EXPECT_EQ(printedPanelList(list, false), expected);
+    EXPECT_EQ(printedPanelList(list, false, std::nullopt), expected);
+}
+
+TEST_F(TermPanelPrinter, FittedRow_BreaksBetweenFieldsThenBetweenWords_NeverInsideOne)
+{
+    const std::vector<RowField> row{
+        {"🍵 Herbata z koniczyny  "}, {"☘️2/2    "}, {"+~12$ "}, {"› cook clover_tea"}};
+    const RowShape shape{"  ", 5};
+    struct Case {
+        std::optional<std::size_t> columns;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, {"  🍵 Herbata z koniczyny    ☘️2/2      +~12$   › cook clover_tea"}},
+        {64, {"  🍵 Herbata z koniczyny    ☘️2/2      +~12$   › cook clover_tea"}},
+        {63, {"  🍵 Herbata z koniczyny    ☘️2/2      +~12$", "     › cook clover_tea"}},
+        {40, {"  🍵 Herbata z koniczyny    ☘️2/2", "     +~12$   › cook clover_tea"}},
+        {24, {"  🍵 Herbata z koniczyny", "     ☘️2/2      +~12$", "     › cook clover_tea"}},
+        // Narrower than a field: it stays whole on a line of its own.
+        {12, {"  🍵 Herbata z koniczyny", "     ☘️2/2", "     +~12$", "     › cook clover_tea"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fittedRow(row, shape, c.columns, false), c.lines) << (c.columns ? *c.columns : 0);
+    }
+
+    const std::vector<RowField> hint{
+        {"więcej palników z kolejnymi poziomami · bez umiejętności kucharskich dania mogą się spalić", "", true}};
+    EXPECT_EQ(fittedRow(hint, RowShape{}, 60, false),
+              (std::vector<std::string>{"  więcej palników z kolejnymi poziomami · bez umiejętności",
+                                        "  kucharskich dania mogą się spalić"}));
+}
+
+TEST_F(TermPanelPrinter, LogLines_ALineTooLongBreaksBetweenWordsDeeperThanItsIndent_ShortOnesStayAsTheyAre)
+{
+    const LogLine header{"── sklep z roślinami ── kupno/sprzedaż roślin · narzędzia w osobnej zakładce", "system"};
+    EXPECT_EQ(printedLogLines(header, false, 60),
+              (std::vector<std::string>{"── sklep z roślinami ── kupno/sprzedaż roślin · narzędzia w",
+                                        "  osobnej zakładce"}));
+    EXPECT_EQ(printedLogLines(header, false, 100), (std::vector<std::string>{header.text}));
+    EXPECT_EQ(printedLogLines(header, false, std::nullopt), (std::vector<std::string>{header.text}));
+
+    // The row's own blanks stay where the row is not broken.
+    const LogLine row{"    🌱 grass       ×6  buy 3$ / sell 1$", "dim"};
+    EXPECT_EQ(printedLogLines(row, false, 30),
+              (std::vector<std::string>{"    🌱 grass       ×6  buy 3$", "      / sell 1$"}));
+    const std::vector<std::string> coloured = printedLogLines(row, true, 30);
+    ASSERT_EQ(coloured.size(), 2U);
+    EXPECT_NE(coloured[1].find("\x1b[38;2;110;118;129m"), std::string::npos) << coloured[1];
 }
 
 TEST_F(TermPanelPrinter, Colour_FadedRowsGreyValuesInTheirColourAndNoControlsFromTexts)
@@ -57,7 +106,7 @@ TEST_F(TermPanelPrinter, Colour_FadedRowsGreyValuesInTheirColourAndNoControlsFro
     PanelRow disabled = bought;
     disabled.disabled = true;
 
-    const std::vector<std::string> lines = printedPanelList({bought, disabled}, true);
+    const std::vector<std::string> lines = printedPanelList({bought, disabled}, true, std::nullopt);
 
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_NE(lines[0].find("\x1b[38;2;242;204;96m3$"), std::string::npos) << lines[0];
@@ -95,6 +144,9 @@ TEST_F(TermPanelPrinter, DisplayWidth_EmojiTwoColumnsPolishOne)
     EXPECT_EQ(displayWidth("żółw"), 4U);
     EXPECT_EQ(displayWidth("☘️2/2"), 5U);
     EXPECT_EQ(displayWidth("🌤️"), 2U);
+    // Joined emoji are one picture.
+    EXPECT_EQ(displayWidth("👩‍🍳 x"), 4U);
+    EXPECT_EQ(displayWidth("🧑‍🍳"), 2U);
     EXPECT_EQ(paddedTo("🥕", 4), "🥕  ");
     EXPECT_EQ(paddedTo("toolong", 3), "toolong");
 }
@@ -114,14 +166,16 @@ TEST_F(TermPanelPrinter, GardenGrid_NarrowTerminal_SplitsEachRowSoNoLineWraps)
         const std::string where = c.columns ? std::to_string(*c.columns) + " columns" : "no terminal";
         const std::vector<std::string> lines = printedGardenPanel(panel, false, c.columns);
         const std::size_t chunks = 24 / c.plotsPerLine;
-        ASSERT_EQ(lines.size(), 1 + 2 * chunks) << where;
+        // The stock comes first, on more lines when the terminal is narrow.
+        ASSERT_GT(lines.size(), 2 * chunks) << where;
+        const std::size_t stock = lines.size() - 2 * chunks;
         for (std::size_t k = 0; k < chunks; ++k) {
-            const std::string& top = lines[1 + 2 * k];
+            const std::string& top = lines[stock + 2 * k];
             const std::string first = std::to_string(k * c.plotsPerLine + 1) + " ";
             EXPECT_EQ(top.substr(top.find_first_not_of(' '), first.size()), first) << where << ", line " << k;
             if (c.columns && *c.columns > 10) {
                 EXPECT_LE(displayWidth(top), *c.columns) << where;
-                EXPECT_LE(displayWidth(lines[2 + 2 * k]), *c.columns) << where;
+                EXPECT_LE(displayWidth(lines[stock + 1 + 2 * k]), *c.columns) << where;
             }
         }
     }

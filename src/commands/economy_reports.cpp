@@ -16,6 +16,7 @@
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "l10n/name_column.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,16 +26,6 @@
 namespace qm {
 
 namespace {
-
-// Pads to a width in characters (not bytes), so Polish names line up too.
-std::string padRight(std::string text, std::size_t width)
-{
-    // Count every byte that starts a UTF-8 sequence.
-    const auto chars = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    if (chars < width) text.append(width - chars, ' ');
-    return text;
-}
 
 // The soil and mood emojis of a plot; an unknown soil reads as loam, an
 // unknown mood as fresh.
@@ -106,7 +97,7 @@ void cmdInv(CommandRouter& router, CommandArgs /*args*/)
     for (const std::string& id : crops) {
         const PlantDef& plant = *plants().find(id);
         router.log(m("inv_row_plant", {{"emoji", plant.emoji},
-                                       {"id", padRight(id, 11)},
+                                       {"id", paddedRight(id, 11)},
                                        {"count", stockCount(state, id)},
                                        {"buy", plant.buyPrice},
                                        {"sell", plant.sellPrice}}),
@@ -116,33 +107,45 @@ void cmdInv(CommandRouter& router, CommandArgs /*args*/)
     std::vector<Bag::Entry> tools = state.inventory.items.entries();
     std::sort(tools.begin(), tools.end(), [](const Bag::Entry& a, const Bag::Entry& b) { return a.first < b.first; });
     if (!tools.empty()) router.log(m("inv_tools"), "dim");
-    for (const auto& [id, count] : tools) {
-        const ItemDef* item = items().find(id);
+    std::vector<std::string> toolNames;
+    for (const auto& entry : tools) toolNames.push_back(itemName(entry.first));
+    const std::size_t toolWidth = columnWidth(toolNames, 12);
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const ItemDef* item = items().find(tools[i].first);
         router.log(m("inv_row_tool", {{"emoji", item != nullptr ? item->emoji : std::string{}},
-                                      {"name", padRight(itemName(id), 12)},
-                                      {"count", count}}),
+                                      {"name", paddedRight(toolNames[i], toolWidth)},
+                                      {"count", tools[i].second}}),
                    "dim");
     }
 
-    bool upgradesShown = false;
+    std::vector<std::string> owned;
+    std::vector<std::string> upgradeNames;
     for (const std::string& id : upgradeIds()) {
-        const std::int64_t tier = upgradeTier(state, id);
-        if (tier <= 0) continue;
-        if (!upgradesShown) router.log(m("inv_upgrades"), "dim");
-        upgradesShown = true;
-        router.log(m("inv_row_upgrade", {{"emoji", upgrades().find(id)->emoji},
-                                         {"name", padRight(upgradeName(id), 12)},
+        if (upgradeTier(state, id) <= 0) continue;
+        owned.push_back(id);
+        upgradeNames.push_back(upgradeName(id));
+    }
+    if (!owned.empty()) router.log(m("inv_upgrades"), "dim");
+    const std::size_t upgradeWidth = columnWidth(upgradeNames, 12);
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        const std::int64_t tier = upgradeTier(state, owned[i]);
+        router.log(m("inv_row_upgrade", {{"emoji", upgrades().find(owned[i])->emoji},
+                                         {"name", paddedRight(upgradeNames[i], upgradeWidth)},
                                          {"tier", tier},
-                                         {"reli", upgradeStatusLabel(id, tier)}}),
+                                         {"reli", upgradeStatusLabel(owned[i], tier)}}),
                    "dim");
     }
 
     const std::vector<std::string> dishes = ownedPantryIds(state);
     if (!dishes.empty()) router.log(m("inv_dishes"), "dim");
-    for (const std::string& id : dishes) {
+    std::vector<std::string> dishNames;
+    for (const std::string& id : dishes) dishNames.push_back(recipeName(id));
+    const std::size_t dishWidth = columnWidth(dishNames, 14);
+    for (std::size_t i = 0; i < dishes.size(); ++i) {
+        const std::string& id = dishes[i];
         const RecipeDef& recipe = *recipes().find(id);
         router.log(m("inv_row_dish", {{"emoji", recipe.emoji},
-                                      {"name", padRight(recipeName(id), 14)},
+                                      {"name", paddedRight(dishNames[i], dishWidth)},
                                       {"count", pantryCount(state, id)},
                                       {"pay", customerPayPerDish(recipe)}}),
                    "dim");

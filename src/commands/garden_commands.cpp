@@ -10,6 +10,7 @@
 #include "game/soil.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "l10n/name_column.h"
 #include "l10n/text_case.h"
 #include "model/save_range.h"
 
@@ -26,7 +27,7 @@ namespace qm {
 
 namespace {
 
-// Soil and mood names line up in the field overview.
+// Soil and mood names line up in the field overview, at least this wide.
 constexpr std::size_t soilNameWidth = 10;
 
 std::int64_t fieldSize(CommandRouter& router)
@@ -88,17 +89,6 @@ void logAndRefresh(CommandRouter& router, const ActionResult& result)
     if (result.ok) router.refresh();
 }
 
-// Pads with spaces on the right to `width` characters (UTF-8 aware).
-std::string padRight(std::string text, std::size_t width)
-{
-    std::size_t chars = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++chars;
-    }
-    if (chars < width) text.append(width - chars, ' ');
-    return text;
-}
-
 // Clears the obstacle once the player has confirmed; now is read at that moment.
 void clearConfirmed(CommandRouter& router, std::int64_t index, bool blast)
 {
@@ -141,16 +131,21 @@ void soilOverview(CommandRouter& router)
         soilCounts[getSoil(slot).id] += 1;
         moodCounts[getMood(slot).id] += 1;
     }
+    // One column for soils and moods alike, as wide as the longest name shown.
+    std::vector<std::string> names;
+    for (const auto& entry : soilCounts) names.push_back(soilName(entry.first));
+    for (const auto& entry : moodCounts) names.push_back(moodName(entry.first));
+    const std::size_t width = columnWidth(names, soilNameWidth);
     for (const auto& [id, count] : soilCounts) {
         router.log(m("soil_count_row", {{"emoji", soilDefs().find(id)->emoji},
-                                        {"name", padRight(soilName(id), soilNameWidth)},
+                                        {"name", paddedRight(soilName(id), width)},
                                         {"count", count}}),
                    "dim");
     }
     router.log(m("soil_moods_label"), "dim");
     for (const auto& [id, count] : moodCounts) {
         router.log(m("soil_mood_row", {{"emoji", moodDefs().find(id)->emoji},
-                                       {"name", padRight(moodName(id), soilNameWidth)},
+                                       {"name", paddedRight(moodName(id), width)},
                                        {"count", count}}),
                    "dim");
     }

@@ -8,6 +8,7 @@
 #include "game/garden.h"
 #include "game/grow.h"
 #include "game/kitchen.h"
+#include "game/neighbour_gift.h"
 #include "game/quests.h"
 #include "game/soil.h"
 #include "game/upgrades.h"
@@ -53,6 +54,8 @@ std::vector<GameLogLine> tickWorldSystems(GameState& state, std::int64_t now, Ra
         lines.push_back(
             {m("quest_new", {{"label", quest.label}, {"reward", quest.reward}, {"xp", quest.xpReward}}), "system"});
     }
+    // Last, so a dish that burned in this very beat counts as gone.
+    append(lines, tickNeighbourGift(state));
     return lines;
 }
 

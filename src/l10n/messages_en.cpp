@@ -496,6 +496,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"away_dishes_ready", "dishes ready: {n}"},
     {"away_dishes_burned", "dishes burned: {n}"},
     {"away_customers", "customers waiting: {n}"},
+    {"neighbour_gift", "🤝 a neighbour leaves you a {emoji} {name} seed — plant it, harvest, sell"},
     {"transfer_exported", "save exported to {file}"},
     {"transfer_imported", "save imported from {file} · the old one kept as {kept} · it loads at the next start"},
     {"transfer_imported_fresh", "save imported from {file} · it loads at the next start"},

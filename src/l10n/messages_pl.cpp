@@ -498,6 +498,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"away_dishes_ready", "gotowe dania: {n}"},
     {"away_dishes_burned", "spalone dania: {n}"},
     {"away_customers", "czekający klienci: {n}"},
+    {"neighbour_gift", "🤝 sąsiad zostawia ci coś do posadzenia: {emoji} {name} ×1 — posadź, zbierz, sprzedaj"},
     {"transfer_exported", "zapis wyeksportowany do {file}"},
     {"transfer_imported", "zapis zaimportowany z {file} · stary zachowany jako {kept} · wczyta się przy następnym starcie"},
     {"transfer_imported_fresh", "zapis zaimportowany z {file} · wczyta się przy następnym starcie"},

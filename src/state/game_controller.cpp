@@ -52,7 +52,12 @@ GameBoot GameController::boot(BootPorts ports)
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
     controller->m_ports.shell.setAlwaysOnTop(false);
-    controller->logBootLines();
+    if (controller->logBootLines()) {
+        // Back after a while: the world catches up at once, not a beat later,
+        // and the save learns the player was here, however short this start.
+        static_cast<void>(controller->beatWorld());
+        static_cast<void>(controller->m_store->saveGameState(controller->m_ctx.state));
+    }
     controller->recordNews(0, NewsOrigin::start);
     controller->watchSaving();
     if (controller->m_ports.checkForUpdate) controller->checkForUpdate();
@@ -93,7 +98,7 @@ void GameController::installHooks()
     m_ctx.onMute = [this] { static_cast<void>(saveWorldMutedToStore(*m_store, m_ctx.worldMuted)); };
 }
 
-void GameController::logBootLines()
+bool GameController::logBootLines()
 {
     const std::int64_t now = m_ctx.clock();
     GameState& state = m_ctx.state;
@@ -118,7 +123,9 @@ void GameController::logBootLines()
         m_ctx.log.log(move->text, move->warning ? "warning" : "system");
     }
     if (m_unkept) m_ctx.log.log(L10n::m()("boot_save_unkept", {{"why", saveProblemText(*m_unkept)}}), "warning");
-    if (const std::optional<std::string> away = awaySummaryLine(state, now, *m_random)) m_ctx.log.log(*away, "system");
+    const std::optional<std::string> away = awaySummaryLine(state, now, *m_random);
+    if (away) m_ctx.log.log(*away, "system");
+    return away.has_value();
 }
 
 void GameController::watchSaving()
@@ -309,14 +316,19 @@ void GameController::setScreenRoom(ScreenRoom room)
 void GameController::tick()
 {
     const std::int64_t before = m_ctx.log.revision();
-    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *m_random);
-    if (!lines.empty()) {
-        for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
+    if (beatWorld()) {
         static_cast<void>(m_store->saveGameState(m_ctx.state));
         recordNews(before, NewsOrigin::world);
     }
     pruneEmptySelectedSeed();
     notify();
+}
+
+bool GameController::beatWorld()
+{
+    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *m_random);
+    for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
+    return !lines.empty();
 }
 
 void GameController::pruneEmptySelectedSeed()

@@ -141,7 +141,10 @@ private:
                    CommandContext ctx, SaveOutcome unkept, SaveMove move);
 
     void installHooks();
-    void logBootLines();
+    // True when they told a player back after a while what waits.
+    bool logBootLines();
+    // The world's step at this moment, its lines logged; true when there were any.
+    bool beatWorld();
     void watchSaving();
     void checkForUpdate();
     void notify();

@@ -1,6 +1,7 @@
 #include "term/garden_printer.h"
 
 #include "term/display_width.h"
+#include "term/fitted_row.h"
 #include "term/log_printer.h"
 #include "term/panel_printer.h"
 
@@ -16,16 +17,19 @@ constexpr const char* kDimColour = "#6E7681";
 constexpr const char* kSelectedColour = "#7EE787";
 constexpr const char* kPestColour = "#FF7B72";
 
-std::string printedStock(const GardenPanel& panel, bool colour)
+// The stock header and one chip per seed, broken between chips on a narrow terminal.
+std::vector<std::string> printedStock(const GardenPanel& panel, bool colour, std::optional<std::size_t> columns)
 {
-    std::string line = paint("  " + withoutControls(panel.stockHeader), "#8B949E", colour);
-    if (panel.emptyStock) return line + "  " + paint(withoutControls(*panel.emptyStock), kDimColour, colour);
-    for (const SeedButton& seed : panel.seeds) {
-        std::string text = withoutControls(seed.emoji) + " " + withoutControls(seed.name) + " ×"
-                         + std::to_string(seed.qty);
-        line += "  " + (seed.selected ? paint("[" + text + "]", kSelectedColour, colour) : text);
+    std::vector<RowField> fields{{withoutControls(panel.stockHeader), "#8B949E"}};
+    if (panel.emptyStock) {
+        fields.push_back({withoutControls(*panel.emptyStock), kDimColour, true});
     }
-    return line;
+    for (const SeedButton& seed : panel.seeds) {
+        const std::string text = withoutControls(seed.emoji) + " " + withoutControls(seed.name) + " ×"
+                               + std::to_string(seed.qty);
+        fields.push_back(seed.selected ? RowField{"[" + text + "]", kSelectedColour} : RowField{text});
+    }
+    return fittedRow(fields, RowShape{}, columns, colour);
 }
 
 // The colour that tells a plot's state at a glance: pests red, ready green.
@@ -67,7 +71,7 @@ std::size_t plotsPerLine(std::optional<std::size_t> columns)
 std::vector<std::string> printedGardenPanel(const GardenPanel& panel, bool colour,
                                             std::optional<std::size_t> columns)
 {
-    std::vector<std::string> lines{printedStock(panel, colour)};
+    std::vector<std::string> lines = printedStock(panel, colour, columns);
     const std::size_t perLine = plotsPerLine(columns);
     for (std::size_t first = 0; first < panel.plots.size(); first += perLine) {
         const std::size_t end = std::min(panel.plots.size(), first + perLine);

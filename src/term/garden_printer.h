@@ -9,7 +9,8 @@
 
 namespace qm {
 
-// The garden panel as terminal lines: the stock on one line, then the plot grid,
+// The garden panel as terminal lines: the stock (on as many lines as the
+// terminal needs, broken between seeds), then the plot grid,
 // two lines per row of 8 plots (number and emoji, then the plot's short note).
 // A terminal narrower than `columns` needs for a whole row gets each row in
 // halves or quarters, so no line wraps and every note stays under its plot.

@@ -153,7 +153,9 @@ void followResize(EditLine* editor)
 void showFreshLog(EditLine* editor, Session& session)
 {
     std::string text;
-    for (const LogLine& line : session.follower.fresh()) text += printedLogLine(line, session.colour) + "\n";
+    for (const LogLine& line : session.follower.fresh()) {
+        for (const std::string& printed : printedLogLines(line, session.colour, session.columns)) text += printed + "\n";
+    }
     if (!text.empty()) printAbove(editor, text);
 }
 
@@ -173,7 +175,7 @@ void showPanel(EditLine* editor, Session& session)
     for (const std::string& line : printedCurrentPanel(session.controller, session.colour, session.columns)) {
         text += line + "\n";
     }
-    printAbove(editor, text);
+    if (!text.empty()) printAbove(editor, text);
 }
 
 void showTitle(Session& session)

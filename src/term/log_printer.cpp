@@ -2,6 +2,8 @@
 
 #include "l10n/utf8.h"
 #include "panels/theme.h"
+#include "term/display_width.h"
+#include "term/fitted_row.h"
 
 namespace qm {
 
@@ -45,6 +47,19 @@ constexpr char kEsc = '\x1b';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
+}
+
+// The line's text and the address it carries when the text does not name it;
+// a single blank for an empty line.
+[[nodiscard]] std::string shownText(const LogLine& line)
+{
+    std::string text = withoutControls(line.text);
+    // The address is what a terminal player can act on, so it is always shown.
+    if (line.url && line.text.find(*line.url) == std::string::npos) {
+        text += (text.empty() ? "" : " ") + withoutControls(*line.url);
+    }
+    if (text.empty()) text = " ";
+    return text;
 }
 
 } // namespace
@@ -95,13 +110,21 @@ std::string paint(std::string_view text, std::string_view hex, bool colour)
 
 std::string printedLogLine(const LogLine& line, bool colour)
 {
-    std::string text = withoutControls(line.text);
-    // The address is what a terminal player can act on, so it is always shown.
-    if (line.url && line.text.find(*line.url) == std::string::npos) {
-        text += (text.empty() ? "" : " ") + withoutControls(*line.url);
-    }
-    if (text.empty()) text = " ";
+    const std::string text = shownText(line);
     return colour ? coloured(text, theme::logColor(line.style)) : text;
+}
+
+std::vector<std::string> printedLogLines(const LogLine& line, bool colour, std::optional<std::size_t> columns)
+{
+    const std::string text = shownText(line);
+    const std::size_t blanks = text.find_first_not_of(' ');
+    if (!columns || blanks == std::string::npos || displayWidth(text) <= *columns) {
+        return {printedLogLine(line, colour)};
+    }
+    // Later lines sit a little deeper than the line's own indent, so a broken
+    // row still reads as one.
+    const RowField words{text.substr(blanks), std::string{theme::logColor(line.style)}, true};
+    return fittedRow({words}, RowShape{text.substr(0, blanks), blanks + 2}, columns, colour);
 }
 
 } // namespace qm

@@ -2,8 +2,11 @@
 
 #include "commands/terminal_log.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -15,6 +18,10 @@ namespace qm {
 // One log line as the terminal prints it (no newline): the url when the line carries
 // one, a single space for an empty line, wrapped in the style's 24-bit colour when `colour`.
 [[nodiscard]] std::string printedLogLine(const LogLine& line, bool colour);
+// The same on a terminal `columns` wide (when that is known): a line too long
+// breaks between words, never inside one.
+[[nodiscard]] std::vector<std::string> printedLogLines(const LogLine& line, bool colour,
+                                                       std::optional<std::size_t> columns);
 
 // Text in a 24-bit foreground colour given as "#RRGGBB".
 [[nodiscard]] std::string coloured(std::string_view text, std::string_view hex);

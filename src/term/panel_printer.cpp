@@ -2,6 +2,7 @@
 
 #include "l10n/text_case.h"
 #include "term/display_width.h"
+#include "term/fitted_row.h"
 #include "term/log_printer.h"
 
 #include <algorithm>
@@ -16,18 +17,26 @@ constexpr const char* kDimColour = "#6E7681";
 // Locked and disabled rows are drawn faded in the window; here the whole row goes grey.
 constexpr const char* kFadedColour = "#484F58";
 
-std::string printedRow(const PanelRow& row, std::size_t labelColumns, std::size_t metaColumns, bool colour)
+// The widths of a list's columns, so each row's fields start where the others' do.
+struct ListColumns {
+    std::size_t label{0};
+    std::size_t meta{0};
+    std::size_t value{0};
+};
+
+std::vector<std::string> printedRow(const PanelRow& row, const ListColumns& widths, bool colour,
+                                    std::optional<std::size_t> columns)
 {
     const bool faded = row.locked || row.disabled;
-    std::string line = "  " + withoutControls(row.emoji) + " ";
-    line += paint(paddedTo(withoutControls(row.label), labelColumns), faded ? kFadedColour : kLabelColour, colour);
-    line += "  " + paint(paddedTo(withoutControls(row.meta.value_or("")), metaColumns), kDimColour, colour);
-    const std::string value = withoutControls(row.value);
-    line += "  " + (faded ? paint(value, kFadedColour, colour) : paint(value, row.valueColour, colour));
-    line += commandHint(row.click, colour);
-    // No trailing blanks from padding when a row has no value or command.
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
+    std::vector<RowField> fields{
+        {withoutControls(row.emoji) + " " + paddedTo(withoutControls(row.label), widths.label),
+         faded ? kFadedColour : kLabelColour},
+        {paddedTo(withoutControls(row.meta.value_or("")), widths.meta), kDimColour},
+        {paddedTo(withoutControls(row.value), widths.value), faded ? kFadedColour : row.valueColour},
+    };
+    if (std::optional<RowField> hint = commandField(row.click)) fields.push_back(std::move(*hint));
+    // Later lines of a wrapped row start under the label.
+    return fittedRow(fields, RowShape{"  ", 5}, columns, colour);
 }
 
 } // namespace
@@ -39,10 +48,11 @@ std::string clickCommand(const PanelAction& action)
     return run != nullptr ? withoutControls(run->text) : std::string{};
 }
 
-std::string commandHint(const PanelAction& action, bool colour)
+std::optional<RowField> commandField(const PanelAction& action)
 {
     const std::string command = clickCommand(action);
-    return command.empty() ? std::string{} : "  " + paint("› " + command, kDimColour, colour);
+    if (command.empty()) return std::nullopt;
+    return RowField{"› " + command, kDimColour};
 }
 
 std::string progressBar(double progress, std::size_t cells)
@@ -67,44 +77,43 @@ std::string printedSubtabs(const PanelSubtabs& subtabs, bool colour)
     return line;
 }
 
-std::string printedSection(const PanelSection& section, bool colour)
+std::vector<std::string> printedSection(const PanelSection& section, bool colour, std::optional<std::size_t> columns)
 {
-    return paint("  " + uppered(withoutControls(section.text)), kSectionColour, colour);
+    return fittedRow({{uppered(withoutControls(section.text)), kSectionColour, true}}, RowShape{}, columns, colour);
 }
 
-std::string printedEmpty(const PanelEmpty& empty, bool colour)
+std::vector<std::string> printedEmpty(const PanelEmpty& empty, bool colour, std::optional<std::size_t> columns)
 {
-    return paint("  " + withoutControls(empty.text), kDimColour, colour);
+    return fittedRow({{withoutControls(empty.text), kDimColour, true}}, RowShape{}, columns, colour);
 }
 
-std::vector<std::string> printedPanelList(const PanelList& list, bool colour)
+std::vector<std::string> printedPanelList(const PanelList& list, bool colour, std::optional<std::size_t> columns)
 {
-    std::size_t labelColumns = 0;
-    std::size_t metaColumns = 0;
+    ListColumns widths;
     for (const PanelBlock& block : list) {
         if (const auto* row = std::get_if<PanelRow>(&block)) {
-            labelColumns = std::max(labelColumns, displayWidth(withoutControls(row->label)));
-            metaColumns = std::max(metaColumns, displayWidth(withoutControls(row->meta.value_or(""))));
+            widths.label = std::max(widths.label, displayWidth(withoutControls(row->label)));
+            widths.meta = std::max(widths.meta, displayWidth(withoutControls(row->meta.value_or(""))));
+            widths.value = std::max(widths.value, displayWidth(withoutControls(row->value)));
         }
     }
     std::vector<std::string> lines;
     for (const PanelBlock& block : list) {
         if (const auto* row = std::get_if<PanelRow>(&block)) {
-            lines.push_back(printedRow(*row, labelColumns, metaColumns, colour));
+            appendLines(lines, printedRow(*row, widths, colour, columns));
         } else if (const auto* section = std::get_if<PanelSection>(&block)) {
-            lines.push_back(printedSection(*section, colour));
+            appendLines(lines, printedSection(*section, colour, columns));
         } else {
-            lines.push_back(printedEmpty(std::get<PanelEmpty>(block), colour));
+            appendLines(lines, printedEmpty(std::get<PanelEmpty>(block), colour, columns));
         }
     }
     return lines;
 }
 
-std::vector<std::string> printedTabbedPanel(const TabbedPanel& panel, bool colour)
+std::vector<std::string> printedTabbedPanel(const TabbedPanel& panel, bool colour, std::optional<std::size_t> columns)
 {
     std::vector<std::string> lines{printedSubtabs(panel.subtabs, colour)};
-    const std::vector<std::string> list = printedPanelList(panel.list, colour);
-    lines.insert(lines.end(), list.begin(), list.end());
+    appendLines(lines, printedPanelList(panel.list, colour, columns));
     return lines;
 }
 

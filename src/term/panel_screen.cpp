@@ -1,7 +1,6 @@
 #include "term/panel_screen.h"
 
 #include "panels/garden_panel.h"
-#include "panels/inv_panel.h"
 #include "panels/kitchen_panel.h"
 #include "panels/shop_panel.h"
 #include "panels/tools_panel.h"
@@ -18,11 +17,12 @@ std::vector<std::string> printedCurrentPanel(GameController& controller, bool co
     CommandContext& ctx = controller.context();
     const std::int64_t now = ctx.clock();
     Random& random = ctx.random();
-    if (ctx.view == "inv") return printedPanelList(buildInvPanel(ctx.state, now, random), colour);
-    if (ctx.view == "shop") return printedTabbedPanel(buildShopPanel(ctx.state, ctx.shopMode), colour);
-    if (ctx.view == "tools") return printedTabbedPanel(buildToolsPanel(ctx.state, ctx.toolsMode), colour);
+    // The inventory command's own report already lists what the panel would.
+    if (ctx.view == "inv") return {};
+    if (ctx.view == "shop") return printedTabbedPanel(buildShopPanel(ctx.state, ctx.shopMode), colour, columns);
+    if (ctx.view == "tools") return printedTabbedPanel(buildToolsPanel(ctx.state, ctx.toolsMode), colour, columns);
     if (ctx.view == "kitchen") {
-        return printedKitchenPanel(buildKitchenPanel(ctx.state, ctx.kitchenMode, now, random), colour);
+        return printedKitchenPanel(buildKitchenPanel(ctx.state, ctx.kitchenMode, now, random), colour, columns);
     }
     return printedGardenPanel(buildGardenPanel(ctx.state, ctx.selectedSeed, now), colour, columns);
 }

@@ -9,8 +9,9 @@
 
 namespace qm {
 
-// The side panel the game shows now (garden, inv, kitchen, shop or tools), built
-// afresh from the game and printed as terminal lines. Building may settle finished
+// The side panel the game shows now (garden, kitchen, shop or tools), built
+// afresh from the game and printed as terminal lines; nothing for the
+// inventory, whose command prints it in the log already. Building may settle finished
 // burners or roll a due quest, as opening the panel in the window does.
 // `columns` is the terminal's width, when the panel is printed on one.
 [[nodiscard]] std::vector<std::string> printedCurrentPanel(GameController& controller, bool colour,

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -20,7 +21,10 @@ namespace {
 
 void printFresh(LogFollower& follower)
 {
-    for (const LogLine& line : follower.fresh()) std::printf("%s\n", printedLogLine(line, false).c_str());
+    const std::optional<std::size_t> columns = terminalColumns();
+    for (const LogLine& line : follower.fresh()) {
+        for (const std::string& printed : printedLogLines(line, false, columns)) std::printf("%s\n", printed.c_str());
+    }
     std::fflush(stdout);
 }
 
