@@ -436,7 +436,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "\n"
      "keys:\n"
      "  Tab          complete the command\n"
-     "  Up / Down    earlier and later commands\n"
+     "  ↑ / ↓        earlier and later commands\n"
      "  Ctrl+T       print the status line (it is also kept in the terminal's title)\n"
      "  Ctrl+D       quit (on an empty line); Ctrl+C quits too\n"
      "\n"
