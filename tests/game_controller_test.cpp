@@ -128,6 +128,35 @@ TEST_F(GameControllerTest, Boot_NothingKept_NoSaveIsHeld_TheHostIsNotTold)
     EXPECT_FALSE(told);
 }
 
+// A save from before crops took their case form keeps its label; one in the other language is put in Polish.
+TEST_F(GameControllerTest, Boot_KeptQuestLabel_KeepsItsTextInItsOwnLanguage)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Zbierz Trawa 8×", "Zbierz Trawa 8×"},
+        {"Harvest Grass 8×", "Zbierz Trawę 8×"},
+        {"Zbierz Trawę 8×", "Zbierz Trawę 8×"},
+    };
+    for (const auto& [kept, shown] : cases) {
+        {
+            GameController& first = bootNewGame();
+            first.runCommand("lang pl");
+            QuestState& quest = *first.state().quest;
+            quest.type = "harvest";
+            quest.plantId = "grass";
+            quest.need = 8;
+            quest.label = kept;
+            first.context().save();
+            m_controller.reset();
+        }
+        GameController& controller = bootNewGame();
+        ASSERT_TRUE(controller.state().quest.has_value());
+        EXPECT_EQ(controller.state().quest->label, shown) << kept;
+        m_controller.reset();
+        std::filesystem::remove_all(supportDir());
+        L10n::setLang(AppLang::en);
+    }
+}
+
 TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)
 {
     {
