@@ -128,6 +128,35 @@ TEST_F(GameControllerTest, Boot_NothingKept_NoSaveIsHeld_TheHostIsNotTold)
     EXPECT_FALSE(told);
 }
 
+// A save from before crops took their case form keeps its label; one in the other language is put in Polish.
+TEST_F(GameControllerTest, Boot_KeptQuestLabel_KeepsItsTextInItsOwnLanguage)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Zbierz Trawa 8×", "Zbierz Trawa 8×"},
+        {"Harvest Grass 8×", "Zbierz Trawę 8×"},
+        {"Zbierz Trawę 8×", "Zbierz Trawę 8×"},
+    };
+    for (const auto& [kept, shown] : cases) {
+        {
+            GameController& first = bootNewGame();
+            first.runCommand("lang pl");
+            QuestState& quest = *first.state().quest;
+            quest.type = "harvest";
+            quest.plantId = "grass";
+            quest.need = 8;
+            quest.label = kept;
+            first.context().save();
+            m_controller.reset();
+        }
+        GameController& controller = bootNewGame();
+        ASSERT_TRUE(controller.state().quest.has_value());
+        EXPECT_EQ(controller.state().quest->label, shown) << kept;
+        m_controller.reset();
+        std::filesystem::remove_all(supportDir());
+        L10n::setLang(AppLang::en);
+    }
+}
+
 TEST_F(GameControllerTest, Boot_QuestCooldownRunning_StatusLineTellsTheWait)
 {
     {
@@ -627,13 +656,14 @@ TEST_F(GameControllerTest, StatusChipSpans_NewGame_SpanBySpan)
     const std::string base = "#484F58";
     const std::string green = "#7EE787";
 
+    const std::string need = std::to_string(state.quest->need);
     const std::vector<StatusSpan> expected{
-        {weatherDefs().find("clear")->emoji + " ", base, false},
-        {"28$", green, true},
-        {" · lv1 · " + plants().find("grass")->emoji + "×6", base, false},
+        {weatherDefs().find("clear")->emoji + " ", base, false, false, "Clear"},
+        {"28$", green, true, false, "balance 28$"},
+        {" · lv1 · " + plants().find("grass")->emoji + "×6", base, false, false, "level 1, selected: Grass ×6"},
         // What is under way opens the tip's second line.
-        {" · 🧺9", base, false, true},
-        {" · Q0/" + std::to_string(state.quest->need), base, false},
+        {" · 🧺9", base, false, true, "9 crops in stock"},
+        {" · Q0/" + need, base, false, false, "quest 0 of " + need},
     };
     EXPECT_EQ(controller.statusChipSpans(), expected);
 }
@@ -699,6 +729,42 @@ TEST_F(GameControllerTest, StatusTip_TheWholeLineAsPlainText_WhatIsUnderWayOnASe
     EXPECT_EQ(statusTip(controller.statusChipSpans()),
               clear + " 28$ · lv1 · " + items().find("beehive")->emoji + "×3\n🧺9 · 🍽️2 · 3run · 1ok · 🐛 · 🍳 · 🔔2 · Q" +
                   formatDur(120'000));
+}
+
+// Spoken, each chip is said in words with a number that agrees; what is drawn stays as it is.
+TEST_F(GameControllerTest, StatusSaid_EveryChipInWords_InBothLanguages)
+{
+    GameController& controller = bootNewGame();
+    arrangeBusyField(controller, m_clock.nowMs());
+    const std::string wait = formatDur(120'000);
+
+    EXPECT_EQ(statusSaid(controller.statusChipSpans()),
+              "Clear, balance 28$, level 1, selected: Hive ×3\n9 crops in stock, 2 dishes ready, 3 growing, 1 ready, "
+              "pests, cooking, 2 customers waiting, next quest in " + wait);
+
+    L10n::setLang(AppLang::pl);
+    const std::vector<StatusSpan> polish = controller.statusChipSpans();
+    EXPECT_EQ(statusSaid(polish),
+              "Pogodnie, saldo 28$, poziom 1, wybrano: Ul ×3\n9 roślin w zapasie, 2 gotowe dania, 3 rosną, 1 gotowa, "
+              "szkodniki, coś się gotuje, 2 klientów czeka, następne zadanie za " + wait);
+    EXPECT_EQ(statusTip(polish), weatherDefs().find("clear")->emoji + " 28$ · lv1 · " + items().find("beehive")->emoji +
+                                     "×3\n🧺9 · 🍽️2 · 3ros · 1got · 🐛 · 🍳 · 🔔2 · Q" + wait);
+
+    // One of each, and nothing selected.
+    GameState& state = controller.state();
+    state.slots[1] = emptyPlot();
+    state.slots[2] = emptyPlot();
+    state.inventory.stock = Bag{{"carrot", 1}};
+    state.inventory.pantry = Bag{{"fodder", 1}};
+    state.kitchen.counter.customers.resize(1);
+    controller.selectSeed(std::nullopt);
+    EXPECT_EQ(statusSaid(controller.statusChipSpans()),
+              "Pogodnie, saldo 28$, poziom 1, nie wybrano rośliny\n1 roślina w zapasie, 1 gotowe danie, 1 rośnie, "
+              "1 gotowa, coś się gotuje, 1 klient czeka, następne zadanie za " + wait);
+    L10n::setLang(AppLang::en);
+    EXPECT_EQ(statusSaid(controller.statusChipSpans()),
+              "Clear, balance 28$, level 1, no plant selected\n1 crop in stock, 1 dish ready, 1 growing, 1 ready, "
+              "cooking, 1 customer waiting, next quest in " + wait);
 }
 
 TEST_F(GameControllerTest, StatusChipSpans_PestChip_HiddenOnlyWhenTheShooHasRunOut)

@@ -1,12 +1,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/garden.h"
 #include "game/inventory.h"
+#include "l10n/l10n.h"
 #include "support/garden_fixture.h"
 #include "support/scripted_random.h"
 
@@ -33,6 +35,22 @@ protected:
 };
 
 // ---------------------------------------------------------------- planting
+
+// "posadzono" wants the accusative: the feminine crops change, the others read as named.
+TEST_F(Garden, Plant_InPolish_NamesTheCropAsTheObjectOfTheVerb)
+{
+    L10n::setLang(AppLang::pl);
+    const std::vector<std::pair<std::string, std::string>> crops{
+        {"grass", "posadzono 🌱 Trawę @1"}, {"carrot", "posadzono 🥕 Marchew @1"}, {"tomato", "posadzono 🍅 Pomidor @1"}};
+    for (const auto& [crop, line] : crops) {
+        state.slots[0] = emptyPlot();
+        state.inventory.stock.set(crop, 1);
+        const ActionResult result = plantSeed(state, crop, 0, gardenNow);
+        ASSERT_TRUE(result.ok) << crop;
+        EXPECT_EQ(*result.message, line + " (zapas ×0) · 🟫🟡 (Zmęczona)");
+    }
+    L10n::setLang(AppLang::en);
+}
 
 TEST_F(Garden, Plant_CarrotOnFreshLoam_PlantsAndTiresTheSoil)
 {

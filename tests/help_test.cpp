@@ -5,10 +5,12 @@
 #include "l10n/help_pl.h"
 #include "l10n/help_topics.h"
 #include "l10n/l10n.h"
+#include "l10n/utf8.h"
 #include "support/fixed_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <string>
@@ -214,6 +216,57 @@ TEST_F(HelpTest, PolishOverview_ReadsAsWritten)
     EXPECT_EQ(overview[10], (HelpLine{"roślina w zapasie służy zarówno do sadzenia, jak i sprzedaży.", "warning"}));
     EXPECT_EQ(overview[16], (HelpLine{"więcej: help <temat>", "warning"}));
     EXPECT_EQ(overview[17], (HelpLine{"  basics  garden  economy  tools  kitchen  weather  soil  pests", "dim"}));
+}
+
+// A line cut after its first `letters` letters (arrows and Polish letters count one each).
+std::pair<std::string, std::string> cutAtLetter(const std::string& line, std::size_t letters)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < letters && at < line.size(); ++n) {
+        at += std::max<std::size_t>(1, utf8SequenceLength(line, at));
+    }
+    return {line.substr(0, at), line.substr(at)};
+}
+
+TEST_F(HelpTest, KeysPage_EveryDescriptionStartsInTheSameColumn_InBothLanguages)
+{
+    constexpr std::size_t kColumn = 19;
+    for (const AppLang lang : {AppLang::en, AppLang::pl}) {
+        const HelpPage keys = page(lang, "keys");
+        ASSERT_GT(keys.size(), 4u);
+        // Not the title and the sentence under it; the zoom keys are wider than the column.
+        for (std::size_t i = 2; i < keys.size(); ++i) {
+            if (i + 2 == keys.size()) continue;
+            const auto [key, description] = cutAtLetter(keys[i].text, kColumn);
+            EXPECT_TRUE(key.ends_with(' ') && !description.empty() && !description.starts_with(' '))
+                << "\"" << key << "|" << description << "\"";
+        }
+    }
+}
+
+TEST_F(HelpTest, PolishKeysAndCommands_SayTheStockAndTheWorldsEventsInTheGamesWords)
+{
+    const HelpPage keys = page(AppLang::pl, "keys");
+    ASSERT_EQ(keys.size(), 14u);
+    const std::vector<std::pair<std::size_t, std::string>> lines{
+        {1, "każde kliknięcie w oknie ma swój klawisz; Tab w wierszu poleceń nadal uzupełnia to, co wpisujesz."},
+        {4, "↑ ↓  w panelu      po wierszach, roślinach w zapasie, palnikach i klientach"},
+        {5, "     w ogrodzie    ← → ↑ ↓ po poletkach, ← z pierwszej kolumny do zapasu"},
+        {6, "Enter              działa jak kliknięcie · Shift+Enter jak shift+klik"},
+        {8, "↑ ↓  w dzienniku   czytaj wiersz po wierszu · Ctrl+Home / Ctrl+End pierwszy / ostatni"},
+        {9, "mute on|off        czytnik ekranu czyta tylko odpowiedzi, bez zdarzeń świata gry"},
+        {10, "Ctrl+Shift+S       przeczytaj pasek stanu: saldo, poziom, co rośnie i co jest gotowe"},
+        {11, "Ctrl+Shift+E       zwiń do paska tytułu albo rozwiń"},
+    };
+    for (const auto& [at, text] : lines) EXPECT_EQ(keys[at], (HelpLine{text, "dim"})) << at;
+
+    const HelpPage cmds = page(AppLang::pl, "cmds");
+    ASSERT_EQ(cmds.size(), 11u);
+    EXPECT_EQ(cmds[9], (HelpLine{"mowa:       mute on|off · czytnik ekranu w oknie pomija zdarzenia świata gry", "dim"}));
+    EXPECT_EQ(page(AppLang::pl, "soil")[4],
+              (HelpLine{"rodzaje gleby się różnią — jedne przyspieszają wzrost, inne dają większy plon, jeszcze inne "
+                        "nie boją się suszy.",
+                        "dim"}));
 }
 
 TEST_F(HelpTest, LevelPage_FirstLevel_ShowsProgressTowardLevelTwo)

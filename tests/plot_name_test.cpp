@@ -36,7 +36,7 @@ std::vector<PlotNameCase> plotNameCases()
          "poletko 7, Marchew, szkodniki, przeganianie ręczne, zostało 10m"},
         {"obstacle", test::obstaclePlot("stone"), "slot 7, Stone, dig 28$", "poletko 7, Kamień, kopanie 28$"},
         {"hive", test::obstaclePlot("beehive"), "slot 7, Hive, blast only", "poletko 7, Ul, tylko wysadzenie"},
-        {"empty", test::emptyPlot("clay", "tired"), "slot 7, empty, Clay, Tired", "poletko 7, puste, Glina, Zmęczona"},
+        {"empty", test::emptyPlot("sand", "tired"), "slot 7, empty, Sand, Tired", "poletko 7, puste, Piasek, gleba Zmęczona"},
         {"unknown crop", test::plantPlot("moonbean"), "slot 7, unknown plant", "poletko 7, nieznana roślina"},
     };
 }

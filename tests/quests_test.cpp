@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/plants.h"
 #include "config/quests.h"
 #include "game/quests.h"
 #include "l10n/l10n.h"
@@ -537,7 +539,29 @@ TEST_F(QuestLabels, Relocalize_RewritesActiveLabelInNewLanguage)
     L10n::setLang(AppLang::pl);
     relocalizeQuest(state);
 
-    EXPECT_EQ(state.quest->label, "Zbierz Trawa 8×");
+    EXPECT_EQ(state.quest->label, "Zbierz Trawę 8×");
+}
+
+// "Zbierz" wants the accusative: the feminine crops in -a change, the others read as named.
+TEST_F(QuestLabels, HarvestInPolish_NamesEveryCropAsTheObjectOfTheVerb)
+{
+    L10n::setLang(AppLang::pl);
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"grass", "Trawę"},       {"clover", "Koniczynę"},   {"carrot", "Marchew"},  {"onion", "Cebulę"},
+        {"lettuce", "Sałatę"},    {"potato", "Ziemniak"},    {"cucumber", "Ogórek"}, {"tomato", "Pomidor"},
+        {"mushroom", "Grzyb"},    {"pepper", "Paprykę"},     {"corn", "Kukurydzę"},  {"eggplant", "Bakłażan"},
+        {"strawberry", "Truskawkę"}, {"blueberry", "Jagody"}, {"sunflower", "Słonecznik"}, {"grape", "Winogrono"},
+        {"apple", "Jabłko"},      {"melon", "Melon"},        {"pumpkin", "Dynię"},   {"peach", "Brzoskwinię"},
+        {"banana", "Banan"},      {"avocado", "Awokado"},    {"coconut", "Kokos"},
+    };
+    ASSERT_EQ(cases.size(), plants().size()) << "every crop has its row";
+    for (const auto& [crop, accusative] : cases) {
+        EXPECT_EQ(questLabelFor("harvest", 3, crop), "Zbierz " + accusative + " 3×") << crop;
+    }
+    // Selling keeps the label form, which takes the name as it is.
+    EXPECT_EQ(questLabelFor("sell", 3, std::string{"grass"}), "Sprzedaj: Trawa ×3");
+    L10n::setLang(AppLang::en);
+    EXPECT_EQ(questLabelFor("harvest", 3, std::string{"grass"}), "Harvest Grass 3×");
 }
 
 TEST_F(QuestLabels, Relocalize_WithoutQuest_LeavesCooldownAlone)

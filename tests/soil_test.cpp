@@ -110,7 +110,9 @@ TEST_F(SoilDescribe, NamesSoilAndMood_InCurrentLanguage)
     EXPECT_EQ(describeSoil(plotWith("peat", "soggy")), "🟫 Loam · 🟢 Fresh");
 
     L10n::setLang(AppLang::pl);
-    EXPECT_EQ(describeSoil(plotWith("loam", "exhausted")), "🟫 Ziemia ogrodowa · 🔴 Wyjałowiona");
+    // The mood names agree with "gleba", so the soil's own name never stands beside them alone.
+    EXPECT_EQ(describeSoil(plotWith("loam", "exhausted")), "🟫 Ziemia ogrodowa · gleba 🔴 Wyjałowiona");
+    EXPECT_EQ(describeSoil(plotWith("sand", "tired")), "🟨 Piasek · gleba 🟡 Zmęczona");
 }
 
 struct RollCase {

@@ -125,7 +125,7 @@ TEST_F(TermCli, Help_NamesKeysAndSaveFile)
 {
     const TermRun r = run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* part : {"Tab", "Up / Down", "Ctrl+T", "Ctrl+D", "quillmoss-state-v11.json"}) {
+    for (const char* part : {"Tab", "  ↑ / ↓        earlier and later commands\n", "Ctrl+T", "Ctrl+D", "quillmoss-state-v11.json"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
 }
@@ -135,7 +135,7 @@ TEST_F(TermCli, HelpAndOptionErrors_SpeakTheSystemLanguage)
     const TermRun help = run({"--help"}, "", "pl_PL.UTF-8");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("użycie: quillmoss-term", 0), 0U) << help.out;
-    EXPECT_NE(help.out.find("Góra / Dół"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("  ↑ / ↓        wcześniejsze i późniejsze polecenia\n"), std::string::npos) << help.out;
 
     const TermRun bad = run({"--dump-catalog", "de"}, "", "pl_PL.UTF-8");
     EXPECT_EQ(bad.exitCode, 1);

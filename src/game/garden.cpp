@@ -14,6 +14,7 @@
 #include "game/upgrades.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "l10n/name_cases.h"
 #include "model/save_range.h"
 
 namespace qm {
@@ -248,7 +249,7 @@ ActionResult plantSeed(GameState& state, std::string_view plantId, std::int64_t 
         note += m("note_mood", {{"moodName", moodName(newMood)}});
     }
     return ActionResult::success(m("planted", {{"emoji", crop->emoji},
-                                               {"name", plantName(crop->id)},
+                                               {"name", plantNameAccusative(crop->id)},
                                                {"n", plotNumber(index)},
                                                {"left", stockCount(state, plantId)},
                                                {"note", note}}));

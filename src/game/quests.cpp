@@ -8,6 +8,7 @@
 #include "game/slot_args.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
+#include "l10n/name_cases.h"
 #include "model/save_range.h"
 
 namespace qm {
@@ -85,7 +86,9 @@ std::vector<QuestTemplate> achievableQuestPool(GameState& state)
 
 std::string questLabelFor(std::string_view type, std::int64_t need, const std::optional<std::string>& plantId)
 {
-    const std::string name = plantName(plantId.value_or(""));
+    // "Harvest" takes its crop as the object of the verb ("Zbierz Trawę 8×").
+    const std::string id = plantId.value_or("");
+    const std::string name = type == "harvest" ? plantNameAccusative(id) : plantName(id);
     return L10n::m().questLabel(type, need, name);
 }
 
@@ -94,6 +97,16 @@ void relocalizeQuest(GameState& state)
     if (!state.quest) return;
     QuestState& quest = *state.quest;
     quest.label = questLabelFor(quest.type, quest.need, quest.plantId);
+}
+
+void relocalizeKeptQuest(GameState& state)
+{
+    if (!state.quest) return;
+    const QuestState& quest = *state.quest;
+    // Written before the crop took the form its verb wants ("Zbierz Trawa 8×"): this language's all the same.
+    const std::string asNamed = L10n::m().questLabel(quest.type, quest.need, plantName(quest.plantId.value_or("")));
+    if (quest.label == asNamed) return;
+    relocalizeQuest(state);
 }
 
 QuestState rollQuest(GameState& state, std::int64_t now, Random& random)

@@ -140,7 +140,7 @@ HelpPage helpSoilPl()
         {"każde poletko ma rodzaj gleby + zmienny nastrój. najedź, by sprawdzić.", "dim"},
         {"polecenie: soil [poletko] · puste poletka pokazują emoji gleby i nastroju", "dim"},
         {"", "dim"},
-        {"rodzaje gleby się różnią — jedne przyspieszają, inne płacą, jeszcze inne nie boją się suszy.", "dim"},
+        {"rodzaje gleby się różnią — jedne przyspieszają wzrost, inne dają większy plon, jeszcze inne nie boją się suszy.", "dim"},
         {"trafia się też rzadka, żyzna ziemia. kopanie (i wysadzanie) może zmienić to, co znajdziesz.", "dim"},
         {"", "dim"},
         {"nastroje zmieniają się, gdy sadzisz. poletka na ugorze z czasem odpoczywają.", "dim"},
@@ -260,17 +260,17 @@ HelpPage helpKeysPl()
 {
     return {
         {"── klawisze ──", "system"},
-        {"każde kliknięcie w oknie ma swój klawisz; tab nadal uzupełnia w wierszu poleceń.", "dim"},
+        {"każde kliknięcie w oknie ma swój klawisz; Tab w wierszu poleceń nadal uzupełnia to, co wpisujesz.", "dim"},
         {"F6 / Shift+F6      wiersz poleceń → zakładki → panel → dziennik i z powrotem", "dim"},
         {"← →  w zakładkach  otwórz sąsiednią · Home / End pierwszą / ostatnią", "dim"},
-        {"↑ ↓  w panelu      następny wiersz, nasiono, palnik lub klient", "dim"},
-        {"     w ogrodzie    ← → ↑ ↓ po poletkach, ← z pierwszej kolumny do nasion", "dim"},
-        {"Enter              to, co kliknięcie · Shift+Enter to, co kliknięcie z Shiftem", "dim"},
+        {"↑ ↓  w panelu      po wierszach, roślinach w zapasie, palnikach i klientach", "dim"},
+        {"     w ogrodzie    ← → ↑ ↓ po poletkach, ← z pierwszej kolumny do zapasu", "dim"},
+        {"Enter              działa jak kliknięcie · Shift+Enter jak shift+klik", "dim"},
         {"wpisz literę       wracasz z nią do wiersza poleceń", "dim"},
-        {"↑ ↓  w dzienniku  czytaj wiersz po wierszu · Ctrl+Home / Ctrl+End pierwszy / ostatni", "dim"},
-        {"mute on|off        czytnik ekranu słyszy tylko odpowiedzi, bez wieści świata", "dim"},
-        {"Ctrl+Shift+S       przeczytaj pasek stanu: pieniądze, poziom, co rośnie i jest gotowe", "dim"},
-        {"Ctrl+Shift+E       zwiń do paska tytułu i z powrotem", "dim"},
+        {"↑ ↓  w dzienniku   czytaj wiersz po wierszu · Ctrl+Home / Ctrl+End pierwszy / ostatni", "dim"},
+        {"mute on|off        czytnik ekranu czyta tylko odpowiedzi, bez zdarzeń świata gry", "dim"},
+        {"Ctrl+Shift+S       przeczytaj pasek stanu: saldo, poziom, co rośnie i co jest gotowe", "dim"},
+        {"Ctrl+Shift+E       zwiń do paska tytułu albo rozwiń", "dim"},
         {"Ctrl+Plus / Ctrl+Minus / Ctrl+0   zoom · PageUp / PageDown przewijają dziennik", "dim"},
         {"Esc                schowaj okno; gra toczy się dalej", "dim"},
     };
@@ -288,7 +288,7 @@ HelpPage helpCommandsPl()
         {"ulepszenia: tools upgrades · tools upgrade <id> · forecast", "dim"},
         {"system:     zoom 100|125|150|175 · author · clear · reset yes · help [temat]", "dim"},
         {"język:      lang en|pl · przełącza język dziennika i interfejsu", "dim"},
-        {"mowa:       mute on|off · czytnik ekranu w oknie pomija wieści świata", "dim"},
+        {"mowa:       mute on|off · czytnik ekranu w oknie pomija zdarzenia świata gry", "dim"},
         {"Tab uzupełnia polecenia. poletka to 1–24 albo 1–32 z dodatkowym rzędem.", "dim"},
     };
 }

@@ -341,6 +341,30 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
     {"ui_said_locked", "locked"},
     {"ui_said_burner", "burner {n}"},
     {"ui_said_left", "{left} left"},
+    // The status line in words, chip by chip
+    {"ui_said_balance", "balance {credits}$"},
+    {"ui_said_level", "level {level}"},
+    {"ui_said_seed", "selected: {name} ×{n}"},
+    {"ui_said_no_seed", "no plant selected"},
+    {"ui_said_stock_one", "{n} crop in stock"},
+    {"ui_said_stock_few", "{n} crops in stock"},
+    {"ui_said_stock_many", "{n} crops in stock"},
+    {"ui_said_dishes_one", "{n} dish ready"},
+    {"ui_said_dishes_few", "{n} dishes ready"},
+    {"ui_said_dishes_many", "{n} dishes ready"},
+    {"ui_said_growing_one", "{n} growing"},
+    {"ui_said_growing_few", "{n} growing"},
+    {"ui_said_growing_many", "{n} growing"},
+    {"ui_said_ready_one", "{n} ready"},
+    {"ui_said_ready_few", "{n} ready"},
+    {"ui_said_ready_many", "{n} ready"},
+    {"ui_said_pests", "pests"},
+    {"ui_said_cooking", "cooking"},
+    {"ui_said_customers_one", "{n} customer waiting"},
+    {"ui_said_customers_few", "{n} customers waiting"},
+    {"ui_said_customers_many", "{n} customers waiting"},
+    {"ui_said_quest", "quest {progress} of {need}"},
+    {"ui_said_quest_wait", "next quest in {dur}"},
 
     // Inventory panel
     {"ui_inv_balance", "balance · lv {level}"},
@@ -439,7 +463,7 @@ constexpr std::array kEnglish = std::to_array<MessageText>({
      "\n"
      "keys:\n"
      "  Tab          complete the command\n"
-     "  Up / Down    earlier and later commands\n"
+     "  ↑ / ↓        earlier and later commands\n"
      "  Ctrl+T       print the status line (it is also kept in the terminal's title)\n"
      "  Ctrl+D       quit (on an empty line); Ctrl+C quits too\n"
      "\n"

@@ -112,7 +112,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"quest_wait", "następne zadanie za {dur}"},
     {"soil_recovered", "gleba @{n} odpoczęła → {emoji} {name}"},
     {"soil_blessed", "✨ błogosławiona gleba @{n} — posadź coś na rekordowy zbiór"},
-    {"soil_describe", "{soilEmoji} {soilName} · {moodEmoji} {moodName}"},
+    {"soil_describe", "{soilEmoji} {soilName} · gleba {moodEmoji} {moodName}"},
 
     // Kitchen
     {"recipe_unknown", "nieznany przepis \"{recipeId}\""},
@@ -265,9 +265,9 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"zoom_bad", "błędna skala"},
 
     // What the window speaks to a screen reader
-    {"mute_status", "mute {state} · opcje: on off · czy czytnik ekranu czyta wieści świata"},
-    {"mute_set_on", "mute on → wieści świata nie są już czytane, odpowiedzi nadal tak (tylko czytnik ekranu w oknie)"},
-    {"mute_set_off", "mute off → wieści świata znów są czytane (tylko czytnik ekranu w oknie)"},
+    {"mute_status", "mute {state} · opcje: on off · wyciszanie zdarzeń świata gry w czytniku ekranu"},
+    {"mute_set_on", "mute on → czytnik ekranu w oknie czyta już tylko odpowiedzi, bez zdarzeń świata gry"},
+    {"mute_set_off", "mute off → czytnik ekranu w oknie znów czyta zdarzenia świata gry"},
     {"mute_usage", "użycie: mute on|off"},
     {"speech_more_lines", "dalsze wiersze w dzienniku: {n}"},
 
@@ -338,11 +338,35 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"plot_said_shooing", "szkodniki, przeganianie ręczne, zostało {left}"},
     {"plot_said_dig", "kopanie {cost}$"},
     {"plot_said_blast", "tylko wysadzenie"},
-    {"plot_said_empty", "puste, {soil}, {mood}"},
+    {"plot_said_empty", "puste, {soil}, gleba {mood}"},
     {"ui_said_selected", "wybrane"},
     {"ui_said_locked", "zablokowane"},
     {"ui_said_burner", "palnik {n}"},
     {"ui_said_left", "zostało {left}"},
+    // The status line in words, chip by chip
+    {"ui_said_balance", "saldo {credits}$"},
+    {"ui_said_level", "poziom {level}"},
+    {"ui_said_seed", "wybrano: {name} ×{n}"},
+    {"ui_said_no_seed", "nie wybrano rośliny"},
+    {"ui_said_stock_one", "{n} roślina w zapasie"},
+    {"ui_said_stock_few", "{n} rośliny w zapasie"},
+    {"ui_said_stock_many", "{n} roślin w zapasie"},
+    {"ui_said_dishes_one", "{n} gotowe danie"},
+    {"ui_said_dishes_few", "{n} gotowe dania"},
+    {"ui_said_dishes_many", "{n} gotowych dań"},
+    {"ui_said_growing_one", "{n} rośnie"},
+    {"ui_said_growing_few", "{n} rosną"},
+    {"ui_said_growing_many", "{n} rośnie"},
+    {"ui_said_ready_one", "{n} gotowa"},
+    {"ui_said_ready_few", "{n} gotowe"},
+    {"ui_said_ready_many", "{n} gotowych"},
+    {"ui_said_pests", "szkodniki"},
+    {"ui_said_cooking", "coś się gotuje"},
+    {"ui_said_customers_one", "{n} klient czeka"},
+    {"ui_said_customers_few", "{n} klientów czeka"},
+    {"ui_said_customers_many", "{n} klientów czeka"},
+    {"ui_said_quest", "zadanie {progress} z {need}"},
+    {"ui_said_quest_wait", "następne zadanie za {dur}"},
 
     // Inventory panel
     {"ui_inv_balance", "saldo · lv {level}"},
@@ -441,7 +465,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "\n"
      "klawisze:\n"
      "  Tab          dokończ polecenie\n"
-     "  Góra / Dół   wcześniejsze i późniejsze polecenia\n"
+     "  ↑ / ↓        wcześniejsze i późniejsze polecenia\n"
      "  Ctrl+T       wypisz wiersz stanu (jest też w tytule terminala)\n"
      "  Ctrl+D       wyjście (na pustym wierszu); Ctrl+C też kończy grę\n"
      "\n"
@@ -454,7 +478,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "\n"
      "Gra jest zapisywana w\n"
      "  {save}\n"
-     "($XDG_DATA_HOME/Quillmoss, a gdy XDG_DATA_HOME nie jest ustawione, $HOME/.local/share/Quillmoss).\n"
+     "($XDG_DATA_HOME/Quillmoss, a gdy zmienna XDG_DATA_HOME nie jest ustawiona, $HOME/.local/share/Quillmoss).\n"
      "Kolory są wyłączone, gdy ustawiono NO_COLOR albo wyjście nie jest terminalem.\n"},
     {"term_no_catalog", "quillmoss-term: brak katalogu dla języka \"{lang}\" (en albo pl)"},
     {"term_save_lost", "quillmoss-term: nie udało się zapisać ostatnich zmian: {why}"},
@@ -477,12 +501,12 @@ constexpr std::array kPolish = std::to_array<MessageText>({
      "  --toggle               ukryj działające okno albo pokaż je znowu\n"
      "  --export PLIK          skopiuj zapis do PLIKU (--force zastępuje plik, który tam jest)\n"
      "  --import PLIK          wczytaj PLIK jako zapis przy następnym starcie (stary zostaje obok)\n"
-     "  --grab PLIK            gdy okno się narysuje, zapisz jego obraz do PLIKU (PNG) i zakończ\n"
-     "  --grab-typing WIERSZ   z --grab: najpierw wpisz WIERSZ do gry (powtórz dla kolejnych)\n"
+     "  --grab PLIK            po wyświetleniu okna zapisz jego zrzut do PLIKU (PNG) i zakończ\n"
+     "  --grab-typing WIERSZ   z --grab: najpierw wpisz WIERSZ do gry (opcję można powtórzyć)\n"
      "\n"
      "Gra jest zapisywana w\n"
      "  {save}\n"
-     "($XDG_DATA_HOME/Quillmoss, a gdy XDG_DATA_HOME nie jest ustawione, $HOME/.local/share/Quillmoss).\n"},
+     "($XDG_DATA_HOME/Quillmoss, a gdy zmienna XDG_DATA_HOME nie jest ustawiona, $HOME/.local/share/Quillmoss).\n"},
     {"window_not_answering", "kopia Quillmoss działająca na tym zapisie nie odpowiada — może jest wstrzymana albo zawieszona"},
     {"window_alone", "kolejne uruchomienia i --toggle nie dotrą do tego okna — {why}"},
     {"window_unreachable", "do jej okna nie da się dotrzeć — {why}"},
@@ -500,7 +524,7 @@ constexpr std::array kPolish = std::to_array<MessageText>({
     {"away_customers", "czekający klienci: {n}"},
     {"neighbour_gift", "🤝 sąsiad zostawia ci coś do posadzenia: {emoji} {name} ×1 — posadź, zbierz, sprzedaj"},
     {"transfer_exported", "zapis wyeksportowany do {file}"},
-    {"transfer_imported", "zapis zaimportowany z {file} · stary zachowany jako {kept} · wczyta się przy następnym starcie"},
+    {"transfer_imported", "zapis zaimportowany z {file} · wczyta się przy następnym starcie · stary zachowany jako {kept}"},
     {"transfer_imported_fresh", "zapis zaimportowany z {file} · wczyta się przy następnym starcie"},
     {"transfer_no_save", "nie ma jeszcze zapisu do wyeksportowania"},
     {"transfer_save_unreadable", "zapisu nie da się odczytać — nic nie wyeksportowano"},

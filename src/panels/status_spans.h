@@ -16,6 +16,8 @@ struct StatusSpan {
     bool medium{false};
     // In the tip, what is under way starts a line of its own here, in place of the separator.
     bool tipBreak{false};
+    // The piece in words, as a screen reader says it; empty where it says nothing of its own.
+    std::string said{};
 
     bool operator==(const StatusSpan&) const = default;
 };
@@ -30,6 +32,10 @@ struct StatusSpan {
 // The whole status line as plain text, for its tip when the line is cut: the
 // farmer's money, level and seed, then what is under way on a second line.
 [[nodiscard]] std::string statusTip(const std::vector<StatusSpan>& spans);
+
+// The whole status line in words, each chip said with its number ("4 growing,
+// 2 ready" / "3 rosną, 1 gotowa"): the farmer first, what is under way on a second line.
+[[nodiscard]] std::string statusSaid(const std::vector<StatusSpan>& spans);
 
 // How long until the next quest is offered, as the status line and the boot report say it.
 [[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now);

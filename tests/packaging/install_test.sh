@@ -35,6 +35,12 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry not valid"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "metainfo not valid"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry does not name the icon"
+# A Polish desktop finds the game by its genre too and describes it in Polish, paragraph for paragraph.
+grep -Eq '^Keywords\[pl\]=(.*;)?idle;' "$prefix/share/applications/$id.desktop" || fail "the Polish keywords lack idle"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+english="$(grep -c '<p>' "$metainfo")"
+polish="$(grep -c '<p xml:lang="pl">' "$metainfo")"
+[ "$english" -gt 0 ] && [ "$polish" -eq "$english" ] || fail "$polish Polish description paragraphs for $english English ones"
 grep -qx "Exec=$prefix/bin/quillmoss" "$prefix/share/applications/$id.desktop" || fail "the entry does not start the installed quillmoss"
 
 # The App library comes from the prefix, even with the build tree gone from the search.

@@ -1,5 +1,5 @@
 // The status line as a screen reader finds it, in the whole window in real
-// QML on the offscreen platform: a status bar named with all of it that
+// QML on the offscreen platform: a status bar named with all of it in words that
 // holds the note the game's news is spoken through; with no screen reader
 // listening, nothing is said.
 #include "speech/speech_fixture.h"
@@ -23,9 +23,12 @@ TEST_F(AnnouncerTest, TheStatusLine_IsAStatusBarNamedWithAllOfIt_HoldingTheNotif
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(item("statusLine"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
-    const QString tip = item("statusLine")->property("spans").value<QObject*>()->property("tip").toString();
-    EXPECT_EQ(bar->text(QAccessible::Name), tip);
-    EXPECT_TRUE(tip.contains(QLatin1Char('\n'))) << "what is under way, on a line of its own";
+    const QObject* spans = item("statusLine")->property("spans").value<QObject*>();
+    const QString said = spans->property("said").toString();
+    EXPECT_EQ(bar->text(QAccessible::Name), said);
+    EXPECT_TRUE(said.contains(QLatin1Char('\n'))) << "what is under way, on a line of its own";
+    EXPECT_TRUE(said.contains(QStringLiteral("crops in stock"))) << "in words, not as drawn";
+    EXPECT_TRUE(spans->property("tip").toString().contains(QStringLiteral("🧺"))) << "the tip shows it as drawn";
 
     QAccessibleInterface* note = QAccessible::queryAccessibleInterface(announcer());
     ASSERT_NE(note, nullptr);

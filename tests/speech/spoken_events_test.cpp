@@ -234,13 +234,15 @@ TEST_F(SpokenEventsTest, TheWorld_SpokenUntilMuted_AnswersStillSpoken)
     EXPECT_EQ(spoken()[2], answerSince(revision));
 }
 
-TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLine_ExpandedAndFolded)
+TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLineInWords_ExpandedAndFolded)
 {
     showWindow();
     m_events->heard.clear();
     const std::string status =
         QAccessible::queryAccessibleInterface(item("statusLine"))->text(QAccessible::Name).toStdString();
-    ASSERT_NE(status.find("28$"), std::string::npos) << status;
+    ASSERT_TRUE(m_controller->state().quest.has_value());
+    const std::string need = std::to_string(m_controller->state().quest->need);
+    EXPECT_EQ(status, "Clear, balance 28$, level 1, selected: Grass ×6\n9 crops in stock, quest 0 of " + need);
 
     pressSayStatus();
     EXPECT_EQ(spoken(), std::vector<std::string>{status});
@@ -282,6 +284,25 @@ TEST_F(SpokenEventsTest, EmptyPlotClick_NoSeedChosen_SaysThePlotsTip)
     EXPECT_NE(tip.find("no plant selected"), std::string::npos) << tip;
     EXPECT_EQ(said, std::vector<std::string>{tip});
     EXPECT_EQ(log().lines().size(), logged);
+}
+
+TEST_F(SpokenEventsTest, CtrlShiftS_InPolish_SaysTheChipsWithNumbersThatAgree)
+{
+    showWindow();
+    for (const char* line : {"plant grass", "plant grass", "plant clover"}) m_controller->runCommand(line);
+    m_controller->runCommand("lang pl");
+    settle();
+    ASSERT_TRUE(m_controller->state().quest.has_value());
+    const std::string need = std::to_string(m_controller->state().quest->need);
+
+    pressSayStatus();
+    ASSERT_FALSE(spoken().empty());
+    // The crop planted last stays chosen.
+    EXPECT_EQ(spoken().back(),
+              "Pogodnie, saldo 28$, poziom 1, wybrano: Koniczyna ×1\n6 roślin w zapasie, 3 rosną, zadanie 0 z " + need);
+    const QString drawn = item("statusLine")->property("spans").value<QObject*>()->property("tip").toString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("3ros"))) << drawn.toStdString();
+    m_controller->runCommand("lang en");
 }
 
 } // namespace

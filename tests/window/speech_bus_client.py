@@ -289,7 +289,8 @@ window.key("ctrl+shift+s")
 status = said_after(mark, "the status line on Ctrl+Shift+S")
 if status not in (before, window.status.name):
     fail("Ctrl+Shift+S said %r, the status bar is named %r" % (status, before))
-if "lv1" not in status:
+# Said in words, not as the chips are drawn.
+if "level 1" not in status or "lv1" in status:
     fail("the status line said is %r" % status)
 
 # A clear takes the whole text out once; nothing is put back or said.

@@ -5,7 +5,7 @@ import Quillmoss
 // with an ellipsis, so the row is clipped and an ellipsis covers its end
 // whenever it is wider than the room it has; hovering the line shows all of
 // it in a tip. For a screen reader it is the status bar, named with all of
-// it, and holds the note through which the game's news is spoken.
+// it in words, and holds the note through which the game's news is spoken.
 Item {
     id: root
 
@@ -15,13 +15,13 @@ Item {
 
     // Speaks the whole status line to a listening screen reader.
     function sayAll() {
-        announcer.say(spans.tip)
+        announcer.say(spans.said)
     }
 
     implicitHeight: pieces.implicitHeight
     clip: true
     Accessible.role: Accessible.StatusBar
-    Accessible.name: spans.tip
+    Accessible.name: spans.said
 
     Announcer {
         id: announcer

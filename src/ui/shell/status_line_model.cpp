@@ -62,10 +62,14 @@ void StatusLineModel::show(const std::vector<StatusSpan>& spans)
         endRemoveRows();
     }
 
-    const QString tip = QString::fromStdString(statusTip(spans));
-    if (tip == m_tip) return;
-    m_tip = tip;
-    Q_EMIT tipChanged();
+    if (const QString tip = QString::fromStdString(statusTip(spans)); tip != m_tip) {
+        m_tip = tip;
+        Q_EMIT tipChanged();
+    }
+    if (const QString said = QString::fromStdString(statusSaid(spans)); said != m_said) {
+        m_said = said;
+        Q_EMIT saidChanged();
+    }
 }
 
 } // namespace qm

@@ -22,14 +22,15 @@ struct StatusPiece {
     bool operator==(const StatusPiece&) const = default;
 };
 
-// The title bar's status line as a row of coloured pieces, and the whole line
-// as a tip. Each second most pieces stay as they are: only the ones whose
+// The title bar's status line as a row of coloured pieces, the whole line as
+// a tip, and in words for a screen reader. Each second most pieces stay as they are: only the ones whose
 // text moved are signalled.
 class StatusLineModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell hands out the status line.")
     Q_PROPERTY(QString tip READ tip NOTIFY tipChanged)
+    Q_PROPERTY(QString said READ said NOTIFY saidChanged)
 
 public:
     enum Role { TextRole = Qt::UserRole + 1, ColourRole, MediumRole, EmojiRole };
@@ -40,15 +41,18 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     [[nodiscard]] QString tip() const { return m_tip; }
+    [[nodiscard]] QString said() const { return m_said; }
 
     void show(const std::vector<StatusSpan>& spans);
 
 Q_SIGNALS:
     void tipChanged();
+    void saidChanged();
 
 private:
     std::vector<StatusPiece> m_pieces{};
     QString m_tip{};
+    QString m_said{};
 };
 
 } // namespace qm
