@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "harness/process_usage.h"
 #include "harness/terminal_setup.h"
 #include "harness/window_program.h"
+#include "harness/window_typing.h"
 #include "harness/xvfb_display.h"
 
 namespace {
@@ -34,19 +34,6 @@ constexpr const char* kBusyField = "plant carrot\nplant clover\nplant clover\n"
 // One round of play, typed into the window: the shop's list alone is two
 // dozen lines, so the log is at its full 200 lines after a few rounds.
 const std::vector<std::string> kRoundCommands{"harvest", "shop buy grass", "plant grass", "shop", "inv"};
-
-// Types each line into the game's window (focused by its process id) and presses Return.
-[[nodiscard]] bool typeInto(const std::string& display, pid_t pid, const std::vector<std::string>& lines)
-{
-    const std::string xdotool = "DISPLAY=" + display + " xdotool ";
-    const std::string focus = xdotool + "search --sync --onlyvisible --pid " + std::to_string(pid) + " windowfocus";
-    if (std::system((focus + " >/dev/null 2>&1").c_str()) != 0) return false;
-    for (const std::string& line : lines) {
-        const std::string command = xdotool + "type --delay 5 '" + line + "' && " + xdotool + "key Return";
-        if (std::system(command.c_str()) != 0) return false;
-    }
-    return true;
-}
 
 struct Sample {
     double game{0};
@@ -90,7 +77,7 @@ void BM_WindowAfterPlay(benchmark::State& bench)
         std::optional<Sample> warm;
         bool typed = true;
         while (typed && std::chrono::steady_clock::now() - from < stretch) {
-            typed = typeInto(display.name(), game.pid(), kRoundCommands);
+            typed = qm::bench::typeInto(display.name(), game.pid(), kRoundCommands);
             std::this_thread::sleep_for(kRound);
             if (!warm && std::chrono::steady_clock::now() - from >= warmUp) {
                 const auto g = qm::bench::residentMiB(game.pid());

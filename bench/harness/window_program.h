@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace qm::bench {
 
@@ -25,6 +27,8 @@ struct WindowLaunch {
     bool opengl{false};
     std::filesystem::path firstFrameFile;
     std::filesystem::path log;
+    // Set in the child last (a sped-up clock, say).
+    std::vector<std::pair<std::string, std::string>> environment{};
 };
 
 // A window program running in a child: started at construction, asked to
@@ -52,6 +56,7 @@ public:
             unsetenv(name);
         }
         if (launch.opengl) setenv("QSG_RHI_BACKEND", "opengl", 1);
+        for (const auto& [name, value] : launch.environment) setenv(name.c_str(), value.c_str(), 1);
         execl(launch.binary.c_str(), launch.binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -112,6 +112,20 @@ public:
 
     void signal(int number) const { kill(m_pid, number); }
 
+    [[nodiscard]] pid_t pid() const { return m_pid; }
+
+    // Reads what the program printed so far and forgets it, so a long run
+    // neither blocks on a full pipe nor keeps its whole output.
+    void discardOutput()
+    {
+        while (pump(0)) {
+            const bool more = !m_stdout.empty() || !m_stderr.empty();
+            m_stdout.clear();
+            m_stderr.clear();
+            if (!more) return;
+        }
+    }
+
     [[nodiscard]] const std::string& out() const { return m_stdout; }
     [[nodiscard]] const std::string& err() const { return m_stderr; }
 

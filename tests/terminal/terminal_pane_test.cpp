@@ -157,6 +157,24 @@ TEST_F(TerminalPaneTest, Enter_TypedCommand_RunsClearsAndKeepsTheFocus)
     EXPECT_EQ(list()->property("count").toInt(), static_cast<int>(logLines().size()));
 }
 
+// A window left running types thousands of commands: the field keeps no
+// record of the letters of those already run, nor of lines the history or
+// a completion put there.
+TEST_F(TerminalPaneTest, FieldRemembersNothingOfLinesAlreadyRun)
+{
+    const std::vector<std::vector<Qt::Key>> afterTyping{{Qt::Key_Return}, {Qt::Key_Return, Qt::Key_Up}, {Qt::Key_Tab}};
+    for (const std::vector<Qt::Key>& keys : afterTyping) {
+        SCOPED_TRACE(static_cast<int>(keys.front()));
+        clearField();
+        type(QStringLiteral("stats"));
+        for (const Qt::Key pressed : keys) key(pressed);
+
+        EXPECT_FALSE(input()->property("canUndo").toBool());
+    }
+    type(QStringLiteral("in"));
+    EXPECT_TRUE(input()->property("canUndo").toBool()) << "a line being typed can still be undone";
+}
+
 TEST_F(TerminalPaneTest, Enter_BlankLine_RunsNothing)
 {
     for (const QString& blank : {QString{}, QStringLiteral("   ")}) {

@@ -20,6 +20,19 @@ Rectangle {
         input.forceActiveFocus()
     }
 
+    // The game's answer to a key of the field, if it has one, becomes the line.
+    function answerKey(event, ask) {
+        if (event.isAutoRepeat) {
+            event.accepted = false
+            return
+        }
+        const next = ask()
+        if (next !== undefined) {
+            input.text = next
+            input.cursorPosition = input.length
+        }
+    }
+
     implicitHeight: prompt.implicitHeight + 8
     radius: Theme.radiusControl
     color: Qt.alpha(Theme.veil, 0.7)
@@ -80,31 +93,21 @@ Rectangle {
         Component.onCompleted: forceActiveFocus()
 
         // A blank line runs nothing and stays; after a command the field has the keys again.
+        // Emptied by setting the text, not by clear(): clearing is an edit the field
+        // keeps for undo, with every letter typed before it, so a window left running
+        // for days would hold every command ever typed.
         onAccepted: {
             if (game.submit(text))
-                clear()
+                text = ""
             forceActiveFocus()
         }
 
         // Seen before the input; a held key's repeats pass on to the input.
-        Keys.onPressed: (event) => {
-            if (event.isAutoRepeat)
-                return
-            let next
-            if (event.key === Qt.Key_Tab)
-                next = game.complete(text)
-            else if (event.key === Qt.Key_Up)
-                next = game.historyUp()
-            else if (event.key === Qt.Key_Down)
-                next = game.historyDown()
-            else
-                return
-            event.accepted = true
-            if (next !== undefined) {
-                text = next
-                cursorPosition = length
-            }
-        }
+        // Only these three keys run any script: the letters of a line go
+        // straight to the input, and no key's name is looked up as it is typed.
+        Keys.onTabPressed: (event) => root.answerKey(event, () => game.complete(text))
+        Keys.onUpPressed: (event) => root.answerKey(event, () => game.historyUp())
+        Keys.onDownPressed: (event) => root.answerKey(event, () => game.historyDown())
 
         GameText {
             objectName: "commandHint"
