@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/upcoming.h"
 #include "model/game_state.h"
 
 #include <cstdint>
@@ -30,6 +31,12 @@ struct StatusSpan {
 // The whole status line as plain text, for its tip when the line is cut: the
 // farmer's money, level and seed, then what is under way on a second line.
 [[nodiscard]] std::string statusTip(const std::vector<StatusSpan>& spans);
+
+// The tip's line of the soonest thing still to become ready and when ("next:
+// ☘️ Clover @2 @7 in 1m23s"): a crop names the plots of its kind due within
+// the same shown time. None when nothing is on its way.
+[[nodiscard]] std::optional<std::string> soonestReadyLine(const GameState& state,
+                                                         const std::vector<UpcomingEvent>& events, std::int64_t now);
 
 // How long until the next quest is offered, as the status line and the boot report say it.
 [[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now);

@@ -232,13 +232,18 @@ TEST_F(SpokenEventsTest, TheWorld_SpokenUntilMuted_AnswersStillSpoken)
     EXPECT_EQ(spoken()[2], answerSince(revision));
 }
 
-TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLine_ExpandedAndFolded)
+TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLine_AndTheSoonestThing_ExpandedAndFolded)
 {
     showWindow();
+    GameState& state = m_controller->state();
+    state.slots[0] = PlotSlot::plant("loam", "fresh", 0, "clover", m_clock.nowMs() - 50'000);
+    m_controller->tick();
+    settle();
     m_events->heard.clear();
     const std::string status =
         QAccessible::queryAccessibleInterface(item("statusLine"))->text(QAccessible::Name).toStdString();
     ASSERT_NE(status.find("28$"), std::string::npos) << status;
+    EXPECT_TRUE(status.ends_with("\nnext: ☘️ Clover @1 in 24s")) << status;
 
     pressSayStatus();
     EXPECT_EQ(spoken(), std::vector<std::string>{status});

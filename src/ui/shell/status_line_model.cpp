@@ -36,7 +36,7 @@ QHash<int, QByteArray> StatusLineModel::roleNames() const
     return {{TextRole, "piece"}, {ColourRole, "colour"}, {MediumRole, "medium"}, {EmojiRole, "emoji"}};
 }
 
-void StatusLineModel::show(const std::vector<StatusSpan>& spans)
+void StatusLineModel::show(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest)
 {
     std::vector<StatusPiece> pieces;
     for (const StatusSpan& span : spans) {
@@ -62,7 +62,7 @@ void StatusLineModel::show(const std::vector<StatusSpan>& spans)
         endRemoveRows();
     }
 
-    const QString tip = QString::fromStdString(statusTip(spans));
+    const QString tip = QString::fromStdString(soonest ? statusTip(spans) + "\n" + *soonest : statusTip(spans));
     if (tip == m_tip) return;
     m_tip = tip;
     Q_EMIT tipChanged();

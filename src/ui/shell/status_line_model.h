@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
     [[nodiscard]] QString tip() const { return m_tip; }
 
-    void show(const std::vector<StatusSpan>& spans);
+    // The line's pieces, and its tip: the whole line, then the soonest thing
+    // to become ready when there is one.
+    void show(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest = std::nullopt);
 
 Q_SIGNALS:
     void tipChanged();
