@@ -10,6 +10,7 @@
 #include "config/recipes.h"
 #include "game/garden.h"
 #include "game/systems.h"
+#include "game/upcoming.h"
 #include "model/game_state.h"
 #include "platform/random.h"
 
@@ -107,6 +108,17 @@ void BM_TickWorldSystems_Busy32PlotField(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_TickWorldSystems_Busy32PlotField);
+
+// What comes next on the same farm: worked out once a beat, beside the tick above.
+void BM_UpcomingEvents_Busy32PlotField(benchmark::State& bench)
+{
+    const qm::GameState state = busyFarm();
+    for (auto _ : bench) {
+        auto events = qm::upcomingEvents(state, kNow);
+        benchmark::DoNotOptimize(events);
+    }
+}
+BENCHMARK(BM_UpcomingEvents_Busy32PlotField);
 
 // "harvest all" over a full extra-row field of ripe crops.
 void BM_HarvestSlots_32ReadyPlots(benchmark::State& bench)

@@ -66,6 +66,13 @@ TEST_F(AutocompleteTest, Tab_Cases_CompleteListOrStayQuiet)
         {"Mute OF", "mute off", ""},
         {"wycisz on", "mute on", ""},
         {"mute x", std::nullopt, ""},
+        {"n", std::nullopt, "next  notify"},
+        {"ne", "next ", ""},
+        {"noti", "notify ", ""},
+        {"notify ", std::nullopt, "on  off"},
+        {"Notify OF", "notify off", ""},
+        {"powiadom on", "notify on", ""},
+        {"next o", std::nullopt, ""},
         {"help c", std::nullopt, "companions  clicks  cmds"},
         {"help co", "help companions", ""},
         {"help k", std::nullopt, "kitchen  keys"},
@@ -99,13 +106,13 @@ TEST_F(AutocompleteTest, Tab_Cases_CompleteListOrStayQuiet)
     }
 }
 
-TEST_F(AutocompleteTest, Tab_EmptyField_ListsAll33VerbsInOrder)
+TEST_F(AutocompleteTest, Tab_EmptyField_ListsAll35VerbsInOrder)
 {
     EXPECT_EQ(tab(""), std::nullopt);
     EXPECT_EQ(h.texts(), std::vector<std::string>{
                              "plant  dig  hive  confirm  cancel  water  fert  spray  shoo  harvest  shop  tools  "
                              "kitchen  cook  claim  serve  sell  buy  inv  garden  stats  weather  forecast  soil  "
-                             "quest  zoom  lang  mute  author  about  reset  clear  help"});
+                             "quest  next  zoom  lang  mute  notify  author  about  reset  clear  help"});
     EXPECT_EQ(h.styles(), std::vector<std::string>{"dim"});
 }
 

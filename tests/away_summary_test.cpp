@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/away_summary.h"
+#include "game/slot_args.h"
 #include "l10n/l10n.h"
 #include "state/game_state_json.h"
 #include "support/controller_fixture.h"
@@ -127,7 +128,7 @@ TEST_F(AwaySummary, AbsenceOverADay_ReadsInDaysAndHours_InBothLanguages)
     for (const AppLang lang : {AppLang::en, AppLang::pl}) {
         L10n::setLang(lang);
         for (const Case& c : cases) {
-            EXPECT_EQ(formatAbsence(static_cast<double>(c.ms)), c.told) << c.ms << " ms in " << app_lang::code(lang);
+            EXPECT_EQ(formatLongDur(static_cast<double>(c.ms)), c.told) << c.ms << " ms in " << app_lang::code(lang);
         }
     }
 }

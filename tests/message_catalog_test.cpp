@@ -157,11 +157,11 @@ constexpr std::array kSameInBothLanguages = std::to_array<std::string_view>({
     "note_soil", "note_mood", "harvest_fert", "harvest_shoo", "harvest_xp", "harvest_soil", "qty_note",
     // report rows built only from placeholders and signs
     "soil_describe", "soil_blurb_line", "soil_count_row", "soil_mood_row", "inv_row_tool", "inv_row_upgrade",
-    "weather_line", "stats_plant_row", "ui_locked_upgrade",
+    "weather_line", "stats_plant_row", "ui_locked_upgrade", "next_in",
     // command words typed in English in both languages
     "ui_hint_desktop", "ui_footer_confirm",
-    // the boot banner
-    "boot_online",
+    // the boot banner, and the name desktop notices go out under
+    "boot_online", "notice_app",
 });
 
 TEST(MessageCatalog, PolishText_DiffersFromEnglishOutsideAllowList)

@@ -1,5 +1,6 @@
 #include "app/app_entry.h"
 
+#include "app/dbus_notifier.h"
 #include "app/screen_room_follower.h"
 #include "app/ui_dispatcher.h"
 #include "app/world_clock_timer.h"
@@ -43,6 +44,7 @@ struct RunningGame::Parts {
     UiDispatcher dispatcher{};
     ChannelDesktopShell shell;
     WorldClockTimer timer{};
+    std::unique_ptr<DbusNotifier> notifier{};
     std::unique_ptr<GameController> controller{};
     std::unique_ptr<GameSession> session{};
     std::unique_ptr<ScreenRoomFollower> room{};
@@ -73,6 +75,14 @@ AppLaunch launchQuillmoss(AppHost host)
     auto parts = std::make_unique<RunningGame::Parts>(std::move(host.messenger));
     BootPorts ports{parts->clock, parts->dispatcher, parts->shell, parts->timer, QLocale::system().name().toStdString()};
     ports.onSaveHeld = std::move(host.onSaveHeld);
+    QQuickView& view = host.view;
+    // In sight: shown, not minimised, and the window the keys go to.
+    parts->notifier = std::make_unique<DbusNotifier>(
+        [window = QPointer<QQuickView>{&view}] {
+            return window && window->isVisible() && window->visibility() != QWindow::Minimized && window->isActive();
+        },
+        [shell = &parts->shell] { shell->show(); });
+    ports.notifier = parts->notifier.get();
     GameBoot boot = GameController::boot(std::move(ports));
     if (!boot.controller) return AppLaunch{nullptr, boot.refusal};
 
@@ -81,7 +91,6 @@ AppLaunch launchQuillmoss(AppHost host)
     QQmlEngine::setObjectOwnership(parts->session.get(), QQmlEngine::CppOwnership);
 
     preferColourEmojiInText();
-    QQuickView& view = host.view;
     parts->view = &view;
     // A zoom too large for the screen is taken down, at start and whenever the screen changes.
     parts->room = std::make_unique<ScreenRoomFollower>(

@@ -19,16 +19,17 @@ namespace qm {
 namespace {
 
 // The verbs Tab offers, in this order; aliases are left out.
-constexpr std::array<std::string_view, 33> kVerbs{
+constexpr std::array<std::string_view, 35> kVerbs{
     "plant",  "dig",     "hive",   "confirm", "cancel",  "water",  "fert",     "spray",
     "shoo",   "harvest", "shop",   "tools",   "kitchen", "cook",   "claim",    "serve",
     "sell",   "buy",     "inv",    "garden",  "stats",   "weather", "forecast", "soil",
-    "quest",  "zoom",    "lang",   "mute",    "author",  "about",  "reset",    "clear",
-    "help",
+    "quest",  "next",    "zoom",   "lang",    "mute",    "notify", "author",   "about",
+    "reset",  "clear",   "help",
 };
 constexpr std::array<std::string_view, 4> kZoomValues{"100", "125", "150", "175"};
 constexpr std::array<std::string_view, 2> kLangCodes{"en", "pl"};
-constexpr std::array<std::string_view, 2> kMuteWords{"on", "off"};
+// Both "mute" and "notify" take these.
+constexpr std::array<std::string_view, 2> kSwitchWords{"on", "off"};
 constexpr std::array<std::string_view, 16> kHelpTopics{
     "basics",     "garden", "economy", "tools",    "kitchen", "weather", "soil",  "pests",
     "companions", "quests", "level",   "upgrades", "stats",   "clicks",  "keys",  "cmds",
@@ -138,7 +139,10 @@ std::optional<std::string> autocomplete(CommandRouter& router, std::string_view 
         return completeOrList(router, startingWith(kLangCodes, wordLower), "lang ", "");
     }
     if (isOneOf(verb, {"mute", "wycisz"})) {
-        return completeOrList(router, startingWith(kMuteWords, wordLower), "mute ", "");
+        return completeOrList(router, startingWith(kSwitchWords, wordLower), "mute ", "");
+    }
+    if (isOneOf(verb, {"notify", "powiadom"})) {
+        return completeOrList(router, startingWith(kSwitchWords, wordLower), "notify ", "");
     }
     if (isOneOf(verb, {"help", "?"})) {
         return completeOrList(router, startingWith(kHelpTopics, wordLower), "help ", "");

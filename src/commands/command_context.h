@@ -49,6 +49,8 @@ public:
     std::optional<ScreenRoom> screenRoom{};
     // The window's screen reader leaves the world's own news unspoken.
     bool worldMuted{false};
+    // The window puts a desktop notice up when jobs finish while it is out of sight.
+    bool notifyReady{false};
 
     // Hooks installed by boot and the controller; an absent hook is skipped.
     std::function<void()> onRefresh{};
@@ -58,6 +60,8 @@ public:
     std::function<void()> onLang{};
     // Keeps `worldMuted` for the next start.
     std::function<void()> onMute{};
+    // Keeps `notifyReady` for the next start.
+    std::function<void()> onNotify{};
 
     // Milliseconds since the epoch: every "now" of a command comes from here.
     [[nodiscard]] std::int64_t clock() const { return m_clock->nowMs(); }

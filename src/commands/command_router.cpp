@@ -7,6 +7,7 @@
 #include "commands/help.h"
 #include "commands/kitchen_commands.h"
 #include "commands/system_commands.h"
+#include "commands/upcoming_report.h"
 #include "commands/weather_quest_commands.h"
 
 #include "l10n/l10n.h"
@@ -98,6 +99,8 @@ const std::vector<VerbRoute> kVerbRoutes{
     VerbRoute{{"author", "about"}, &cmdAuthor},
     VerbRoute{{"lang", "language", "język"}, &cmdLang},
     VerbRoute{{"mute", "wycisz"}, &cmdMute},
+    VerbRoute{{"next", "upcoming", "dalej"}, &cmdNext},
+    VerbRoute{{"notify", "powiadom"}, &cmdNotify},
     VerbRoute{{"reset", "wipe", "newgame"}, &cmdReset},
 };
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,33 @@ std::optional<std::int64_t> parsePercent(std::string_view word)
     const auto [stop, error] = std::from_chars(rest.data(), end, value);
     if (rest.empty() || error != std::errc{} || stop != end) return std::nullopt;
     return value;
+}
+
+// The texts of a setting switched on or off.
+struct SwitchTexts {
+    const char* status;
+    const char* setOn;
+    const char* setOff;
+    const char* usage;
+};
+
+// "on" or "off" sets the setting and keeps it through `keep`; nothing, "?" or
+// "status" reports it; any other word answers the usage.
+void runSwitch(CommandRouter& router, CommandArgs args, bool& setting, const std::function<void()>& keep,
+               const SwitchTexts& texts)
+{
+    const std::string word = args.empty() ? std::string{} : lowered(args[0]);
+    if (word.empty() || word == "status" || word == "?") {
+        router.log(L10n::m()(texts.status, {{"state", setting ? "on" : "off"}}), "system");
+        return;
+    }
+    if (word != "on" && word != "off") {
+        router.log(L10n::m()(texts.usage), "error");
+        return;
+    }
+    setting = word == "on";
+    if (keep) keep();
+    router.log(L10n::m()(setting ? texts.setOn : texts.setOff), "success");
 }
 
 } // namespace
@@ -119,18 +147,14 @@ void cmdZoom(CommandRouter& router, CommandArgs args)
 void cmdMute(CommandRouter& router, CommandArgs args)
 {
     CommandContext& ctx = router.ctx();
-    const std::string word = args.empty() ? std::string{} : lowered(args[0]);
-    if (word.empty() || word == "status" || word == "?") {
-        router.log(L10n::m()("mute_status", {{"state", ctx.worldMuted ? "on" : "off"}}), "system");
-        return;
-    }
-    if (word != "on" && word != "off") {
-        router.log(L10n::m()("mute_usage"), "error");
-        return;
-    }
-    ctx.worldMuted = word == "on";
-    if (ctx.onMute) ctx.onMute();
-    router.log(L10n::m()(ctx.worldMuted ? "mute_set_on" : "mute_set_off"), "success");
+    runSwitch(router, args, ctx.worldMuted, ctx.onMute, SwitchTexts{"mute_status", "mute_set_on", "mute_set_off", "mute_usage"});
+}
+
+void cmdNotify(CommandRouter& router, CommandArgs args)
+{
+    CommandContext& ctx = router.ctx();
+    runSwitch(router, args, ctx.notifyReady, ctx.onNotify,
+              SwitchTexts{"notify_status", "notify_set_on", "notify_set_off", "notify_usage"});
 }
 
 void cmdAuthor(CommandRouter& router, CommandArgs /*args*/)

@@ -18,6 +18,9 @@ void cmdZoom(CommandRouter& router, CommandArgs args);
 // "mute [on|off|?|status]" (also "wycisz"): reports, or sets and keeps, whether
 // the window's screen reader leaves the world's own news unspoken.
 void cmdMute(CommandRouter& router, CommandArgs args);
+// "notify [on|off|?|status]" (also "powiadom"): reports, or sets and keeps,
+// whether the window puts a desktop notice up when jobs finish unseen.
+void cmdNotify(CommandRouter& router, CommandArgs args);
 // "author": who made the game.
 void cmdAuthor(CommandRouter& router, CommandArgs args);
 

@@ -6,7 +6,6 @@
 #include "l10n/joined.h"
 #include "l10n/l10n.h"
 
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -65,21 +64,9 @@ std::optional<std::string> awaySummaryLine(GameState& state, std::int64_t now, R
     add("away_dishes_burned", waiting.dishesBurned);
     add("away_customers", waiting.customers);
 
-    const std::string dur = formatAbsence(static_cast<double>(now) - static_cast<double>(state.lastActiveAt));
+    const std::string dur = formatLongDur(static_cast<double>(now) - static_cast<double>(state.lastActiveAt));
     if (parts.empty()) return m("away_quiet", {{"dur", dur}});
     return m("away_line", {{"dur", dur}, {"waiting", joined(parts, " · ")}});
-}
-
-std::string formatAbsence(double ms)
-{
-    constexpr double daySeconds = 24.0 * 60 * 60;
-    // Beyond a few thousand years the save's clock is broken; keep the cast defined.
-    constexpr double longest = 1e15;
-    // Rounded up to the second as every time is, so a moment short of a day reads as a day.
-    const double seconds = std::ceil(ms / 1000.0);
-    if (!(seconds >= daySeconds)) return formatDur(ms);
-    const auto hours = static_cast<std::int64_t>(std::fmin(seconds, longest) / (60 * 60));
-    return L10n::m()("dur_day_hour", {{"d", hours / 24}, {"h", hours % 24}});
 }
 
 } // namespace qm

@@ -20,8 +20,4 @@ inline constexpr std::int64_t kAwayLineAfterMs = 5 * 60 * 1000;
 // line never calls a dish ready that the tick then burns.
 [[nodiscard]] std::optional<std::string> awaySummaryLine(GameState& state, std::int64_t now, Random& random);
 
-// How long a player was away: as every other time up to a day, then in days
-// and hours ("400d0h", not "9600h0m"); the minutes no longer matter then.
-[[nodiscard]] std::string formatAbsence(double ms);
-
 } // namespace qm

@@ -72,4 +72,16 @@ std::string formatDur(double ms)
     return m("dur_hour_min", {{"h", minutes / 60}, {"m", minutes % 60}});
 }
 
+std::string formatLongDur(double ms)
+{
+    constexpr double daySeconds = 24.0 * 60 * 60;
+    // Beyond a few thousand years the save's clock is broken; keep the cast defined.
+    constexpr double longest = 1e15;
+    // Rounded up to the second as every time is, so a moment short of a day reads as a day.
+    const double seconds = std::ceil(ms / 1000.0);
+    if (!(seconds >= daySeconds)) return formatDur(ms);
+    const auto hours = static_cast<std::int64_t>(std::fmin(seconds, longest) / (60 * 60));
+    return L10n::m()("dur_day_hour", {{"d", hours / 24}, {"h", hours % 24}});
+}
+
 } // namespace qm

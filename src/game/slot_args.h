@@ -26,4 +26,9 @@ struct SlotArg {
 // the second; negative times read as 0s.
 [[nodiscard]] std::string formatDur(double ms);
 
+// A time that may run to days (an absence, a long wait): as formatDur up to a
+// day, then in days and hours ("400d0h", not "9600h0m"); the minutes no longer
+// matter then.
+[[nodiscard]] std::string formatLongDur(double ms);
+
 } // namespace qm

@@ -289,6 +289,8 @@ HelpPage helpCommandsEn()
         {"system:  zoom 100|125|150|175 · author · clear · reset yes · help [topic]", "dim"},
         {"lang:    lang en|pl · switches log & UI language", "dim"},
         {"speech:  mute on|off · a screen reader in the window skips the world's news", "dim"},
+        {"ahead:   next · what is ready now and what comes, soonest first", "dim"},
+        {"notices: notify on|off · a desktop notice when jobs finish while the window is away", "dim"},
         {"Tab autocompletes commands. slots are 1–24, or 1–32 with Extra row.", "dim"},
     };
 }

@@ -289,6 +289,8 @@ HelpPage helpCommandsPl()
         {"system:     zoom 100|125|150|175 · author · clear · reset yes · help [temat]", "dim"},
         {"język:      lang en|pl · przełącza język dziennika i interfejsu", "dim"},
         {"mowa:       mute on|off · czytnik ekranu w oknie pomija zdarzenia świata gry", "dim"},
+        {"dalej:      next · co gotowe teraz i co nadchodzi, najpierw najbliższe", "dim"},
+        {"pulpit:     notify on|off · powiadomienie, gdy zadania się kończą, a okna nie widać", "dim"},
         {"Tab uzupełnia polecenia. poletka to 1–24 albo 1–32 z dodatkowym rzędem.", "dim"},
     };
 }

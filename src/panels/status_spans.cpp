@@ -7,6 +7,7 @@
 #include "game/grow.h"
 #include "game/inventory.h"
 #include "game/slot_args.h"
+#include "game/upcoming_texts.h"
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
@@ -150,6 +151,35 @@ std::string statusSaid(const std::vector<StatusSpan>& spans)
         first = false;
     }
     return said;
+}
+
+std::optional<std::string> soonestReadyLine(const GameState& state, const std::vector<UpcomingEvent>& events,
+                                            std::int64_t now)
+{
+    const std::optional<UpcomingEvent> soonest = soonestReady(events, now);
+    if (!soonest) return std::nullopt;
+    const auto waitFor = [now](const UpcomingEvent& event) {
+        return formatLongDur(static_cast<double>(event.at) - static_cast<double>(now));
+    };
+    const std::string dur = waitFor(*soonest);
+    std::string what;
+    if (soonest->kind != UpcomingKind::crop) {
+        what = upcomingWhat(state, *soonest);
+    } else {
+        const auto cropOf = [&state](const UpcomingEvent& event) {
+            return state.slots[static_cast<std::size_t>(event.index)].plantId;
+        };
+        std::vector<std::int64_t> plots;
+        for (const UpcomingEvent& event : events) {
+            if (event.kind == UpcomingKind::crop && event.at > now && cropOf(event) == cropOf(*soonest)
+                && waitFor(event) == dur) {
+                plots.push_back(event.index);
+            }
+        }
+        std::sort(plots.begin(), plots.end());
+        what = cropPlotsText(state, plots);
+    }
+    return L10n::m()("ui_status_next", {{"what", what}, {"dur", dur}});
 }
 
 std::string untilQuest(const GameState& state, std::int64_t now)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/upcoming.h"
 #include "model/game_state.h"
 
 #include <cstdint>
@@ -36,6 +37,12 @@ struct StatusSpan {
 // The whole status line in words, each chip said with its number ("4 growing,
 // 2 ready" / "3 rosną, 1 gotowa"): the farmer first, what is under way on a second line.
 [[nodiscard]] std::string statusSaid(const std::vector<StatusSpan>& spans);
+
+// The tip's line of the soonest thing still to become ready and when ("next:
+// ☘️ Clover @2 @7 in 1m23s"): a crop names the plots of its kind due within
+// the same shown time. None when nothing is on its way.
+[[nodiscard]] std::optional<std::string> soonestReadyLine(const GameState& state,
+                                                         const std::vector<UpcomingEvent>& events, std::int64_t now);
 
 // How long until the next quest is offered, as the status line and the boot report say it.
 [[nodiscard]] std::string untilQuest(const GameState& state, std::int64_t now);

@@ -51,6 +51,11 @@ void ChannelDesktopShell::hide()
     send(WindowCall{"hide"});
 }
 
+void ChannelDesktopShell::show()
+{
+    send(WindowCall{"show"});
+}
+
 void ChannelDesktopShell::send(WindowCall call)
 {
     if (!m_messenger) return;

@@ -37,6 +37,7 @@ public:
     void startDrag() override;
     void quit() override;
     void hide() override;
+    void show() override;
 
 private:
     void send(WindowCall call);

@@ -16,6 +16,8 @@ public:
     virtual void quit() = 0;
     // Takes the window off the screen at once (the boss key); the game goes on.
     virtual void hide() = 0;
+    // Brings the window back on the screen and in front.
+    virtual void show() = 0;
 };
 
 // The terminal edition has no window to move or resize.
@@ -26,6 +28,7 @@ public:
     void startDrag() override {}
     void quit() override {}
     void hide() override {}
+    void show() override {}
 };
 
 } // namespace qm

@@ -40,6 +40,7 @@ CommandContext bootCommandContext(PersistStore& store, std::string_view platform
     CommandContext ctx{std::move(loaded.state), clock, random};
     if (loaded.isNew) ctx.selectedSeed = "grass";
     ctx.worldMuted = loadWorldMutedFromStore(store);
+    ctx.notifyReady = loadNotifyReadyFromStore(store);
     logSaveRecovery(ctx.log, store.lastRecovery());
     bindPersistence(ctx, store);
     return ctx;

@@ -8,6 +8,7 @@
 #include "game/kitchen.h"
 #include "game/quests.h"
 #include "game/systems.h"
+#include "game/upcoming_texts.h"
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/l10n.h"
@@ -52,7 +53,11 @@ GameBoot GameController::boot(BootPorts ports)
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
     controller->m_ports.shell.setAlwaysOnTop(false);
-    if (controller->logBootLines()) {
+    const bool back = controller->logBootLines();
+    // What ripened or finished while the game was closed the away line tells, not the ripening line.
+    static_cast<void>(controller->m_readyWatch.newlyReady(controller->m_ctx.state, controller->upcoming(),
+                                                          controller->m_ctx.clock()));
+    if (back) {
         // Back after a while: the world catches up at once, not a beat later,
         // and the save learns the player was here, however short this start.
         static_cast<void>(controller->beatWorld());
@@ -83,6 +88,7 @@ GameController::~GameController()
 void GameController::installHooks()
 {
     m_ctx.onRefresh = [this] {
+        farmChanged();
         pruneEmptySelectedSeed();
         notify();
     };
@@ -96,6 +102,7 @@ void GameController::installHooks()
     });
     m_ctx.onLang = [this] { static_cast<void>(saveLanguageToStore(*m_store)); };
     m_ctx.onMute = [this] { static_cast<void>(saveWorldMutedToStore(*m_store, m_ctx.worldMuted)); };
+    m_ctx.onNotify = [this] { static_cast<void>(saveNotifyReadyToStore(*m_store, m_ctx.notifyReady)); };
 }
 
 bool GameController::logBootLines()
@@ -185,6 +192,7 @@ void GameController::runCommand(std::string_view text, bool echo)
     if (m_history.size() > kHistoryLimit) m_history.erase(m_history.begin());
     m_historyIndex = static_cast<std::int64_t>(m_history.size());
     m_router.run(line, echo);
+    farmChanged();
     pruneEmptySelectedSeed();
     recordNews(before, NewsOrigin::command);
     notify();
@@ -326,9 +334,44 @@ void GameController::tick()
 
 bool GameController::beatWorld()
 {
-    const std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, m_ctx.clock(), *m_random);
+    const std::int64_t now = m_ctx.clock();
+    std::vector<GameLogLine> lines = tickWorldSystems(m_ctx.state, now, *m_random);
+    farmChanged();
+    tellReady(lines, now);
     for (const GameLogLine& line : lines) m_ctx.log.log(line.text, line.style);
     return !lines.empty();
+}
+
+void GameController::tellReady(std::vector<GameLogLine>& lines, std::int64_t now)
+{
+    const std::vector<UpcomingEvent> ready = m_readyWatch.newlyReady(m_ctx.state, upcoming(), now);
+    std::vector<std::int64_t> ripe;
+    for (const UpcomingEvent& event : ready) {
+        if (event.kind == UpcomingKind::crop) ripe.push_back(event.index);
+    }
+    if (const std::optional<std::string> line = ripeningLine(m_ctx.state, ripe)) lines.push_back({*line, "success"});
+
+    m_notices.finished(static_cast<std::int64_t>(ready.size()));
+    DesktopNotifier* notifier = m_ports.notifier;
+    if (notifier == nullptr || !m_ctx.notifyReady || notifier->windowInSight()) {
+        m_notices.seen();
+        return;
+    }
+    putNoticeUp(now);
+}
+
+void GameController::putNoticeUp(std::int64_t now)
+{
+    const std::optional<DesktopNotice> notice = m_notices.due(now);
+    if (!notice) return;
+    m_ports.notifier->show(*notice, [this, alive = std::weak_ptr<Lifetime>{m_lifetime}](bool answered) {
+        if (alive.expired() || answered || m_noServiceTold) return;
+        m_noServiceTold = true;
+        const std::int64_t before = m_ctx.log.revision();
+        m_ctx.log.log(L10n::m()("notify_no_service"), "dim");
+        recordNews(before, NewsOrigin::notice);
+        notify();
+    });
 }
 
 void GameController::pruneEmptySelectedSeed()
@@ -347,6 +390,20 @@ std::vector<StatusSpan> GameController::statusChipSpans()
     ensureQuest(state, now, *m_random);
 
     return buildStatusSpans(state, now, m_ctx.selectedSeed);
+}
+
+const std::vector<UpcomingEvent>& GameController::upcoming()
+{
+    if (m_upcomingStale) {
+        m_upcoming = upcomingEvents(m_ctx.state, m_ctx.clock());
+        m_upcomingStale = false;
+    }
+    return m_upcoming;
+}
+
+std::optional<std::string> GameController::soonestReadyTip()
+{
+    return soonestReadyLine(m_ctx.state, upcoming(), m_ctx.clock());
 }
 
 GameController::ListenerId GameController::addListener(std::function<void()> listener)

@@ -4,16 +4,20 @@
 #include "commands/command_router.h"
 #include "commands/spoken_news.h"
 #include "config/build_settings.h"
+#include "game/ready_watch.h"
+#include "game/upcoming.h"
 #include "model/game_state.h"
 #include "panels/panel_action.h"
 #include "panels/status_spans.h"
 #include "platform/clock.h"
+#include "platform/desktop_notifier.h"
 #include "platform/desktop_shell.h"
 #include "platform/dispatcher.h"
 #include "platform/random.h"
 #include "platform/world_timer.h"
 #include "state/persist_store.h"
 #include "state/persist_store_io.h"
+#include "state/ready_notices.h"
 #include "state/update_check.h"
 
 #include <cstdint>
@@ -49,6 +53,9 @@ struct BootPorts {
     // read from it: the window program claims its socket there, so that a
     // start meanwhile knows a window is on its way.
     std::function<void()> onSaveHeld{};
+    // Where notices of finished jobs go up while the window is out of sight;
+    // none (the terminal edition) puts nothing up.
+    DesktopNotifier* notifier{nullptr};
 };
 
 class GameController;
@@ -119,6 +126,11 @@ public:
     [[nodiscard]] SaveOutcome settleSaves();
 
     [[nodiscard]] std::vector<StatusSpan> statusChipSpans();
+    // What happens next on the farm, soonest first. Worked out again only
+    // after the world's beat or a command changed the farm.
+    [[nodiscard]] const std::vector<UpcomingEvent>& upcoming();
+    // The status tip's line of the soonest thing to become ready, if any.
+    [[nodiscard]] std::optional<std::string> soonestReadyTip();
 
     ListenerId addListener(std::function<void()> listener);
     void removeListener(ListenerId id);
@@ -148,6 +160,12 @@ private:
     void watchSaving();
     void checkForUpdate();
     void notify();
+    // The farm changed: what comes next is worked out again when asked.
+    void farmChanged() { m_upcomingStale = true; }
+    // Crops ripe and dishes done since the last beat: the ripening line, and a
+    // notice on the desktop when the player is away and asked for them.
+    void tellReady(std::vector<GameLogLine>& lines, std::int64_t now);
+    void putNoticeUp(std::int64_t now);
     // The event that began at log revision `since` is over.
     void recordNews(std::int64_t since, NewsOrigin origin);
 
@@ -161,6 +179,12 @@ private:
     CommandRouter m_router{m_ctx};
     bool m_expanded{true};
     LogNews m_news{};
+    std::vector<UpcomingEvent> m_upcoming{};
+    bool m_upcomingStale{true};
+    ReadyWatch m_readyWatch{};
+    ReadyNotices m_notices{};
+    // The log has said that no notification service answered.
+    bool m_noServiceTold{false};
     std::vector<std::string> m_history{};
     std::int64_t m_historyIndex{-1};
     std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners{};

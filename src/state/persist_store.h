@@ -70,6 +70,15 @@ inline std::future<bool> saveMetaKey(PersistStore& store, const std::string& key
     return store.saveMeta(std::move(meta));
 }
 
+// A switch of the meta document: true only when the key holds true (a missing
+// key, a word or a number read as off).
+[[nodiscard]] inline bool loadMetaSwitch(PersistStore& store, const std::string& key)
+{
+    const nlohmann::ordered_json meta = store.loadMeta();
+    const auto found = meta.find(key);
+    return found != meta.end() && found->is_boolean() && found->get<bool>();
+}
+
 // A store answer that is known at once.
 [[nodiscard]] inline std::future<bool> settledFuture(bool ok)
 {

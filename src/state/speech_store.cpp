@@ -1,4 +1,4 @@
-// The screen reader's half of the store: the "muteWorld" key of the meta document.
+// The player's switches kept in the store's meta document.
 #include "state/speech_store.h"
 
 namespace qm {
@@ -6,19 +6,28 @@ namespace qm {
 namespace {
 
 constexpr const char* muteWorldKey = "muteWorld";
+constexpr const char* notifyReadyKey = "notifyReady";
 
 } // namespace
 
 bool loadWorldMutedFromStore(PersistStore& store)
 {
-    const nlohmann::ordered_json meta = store.loadMeta();
-    const auto found = meta.find(muteWorldKey);
-    return found != meta.end() && found->is_boolean() && found->get<bool>();
+    return loadMetaSwitch(store, muteWorldKey);
 }
 
 std::future<bool> saveWorldMutedToStore(PersistStore& store, bool muted)
 {
     return saveMetaKey(store, muteWorldKey, muted);
+}
+
+bool loadNotifyReadyFromStore(PersistStore& store)
+{
+    return loadMetaSwitch(store, notifyReadyKey);
+}
+
+std::future<bool> saveNotifyReadyToStore(PersistStore& store, bool notify)
+{
+    return saveMetaKey(store, notifyReadyKey, notify);
 }
 
 } // namespace qm

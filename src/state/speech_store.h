@@ -14,4 +14,11 @@ namespace qm {
 // Writes "muteWorld", keeping every other meta key.
 [[nodiscard]] std::future<bool> saveWorldMutedToStore(PersistStore& store, bool muted);
 
+// Boot: whether the window puts a desktop notice up when jobs finish unseen,
+// kept as "notifyReady" in the store's meta; off unless it holds true.
+[[nodiscard]] bool loadNotifyReadyFromStore(PersistStore& store);
+
+// Writes "notifyReady", keeping every other meta key.
+[[nodiscard]] std::future<bool> saveNotifyReadyToStore(PersistStore& store, bool notify);
+
 } // namespace qm

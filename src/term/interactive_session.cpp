@@ -163,7 +163,8 @@ void showStatus(EditLine* editor, Session& session)
 {
     if (!session.statusWanted) return;
     session.statusWanted = false;
-    printAbove(editor, statusLineText(session.controller.statusChipSpans(), session.colour) + "\n");
+    GameController& controller = session.controller;
+    printAbove(editor, statusReport(controller.statusChipSpans(), controller.soonestReadyTip(), session.colour));
 }
 
 // The panel a command opened, printed under its log lines.
@@ -180,7 +181,8 @@ void showPanel(EditLine* editor, Session& session)
 
 void showTitle(Session& session)
 {
-    std::string title = terminalTitle(session.controller.statusChipSpans());
+    GameController& controller = session.controller;
+    std::string title = terminalTitle(controller.statusChipSpans(), controller.soonestReadyTip());
     if (title == session.title) return;
     session.title = std::move(title);
     std::fputs(session.title.c_str(), stdout);

@@ -1,8 +1,16 @@
 #include "term/status_line.h"
 
+#include "panels/theme.h"
 #include "term/log_printer.h"
 
 namespace qm {
+
+namespace {
+
+// Between the status line and the soonest thing in the one-line title.
+constexpr const char* kTitleSeparator = " · ";
+
+} // namespace
 
 std::string statusLineText(const std::vector<StatusSpan>& spans, bool colour)
 {
@@ -14,9 +22,18 @@ std::string statusLineText(const std::vector<StatusSpan>& spans, bool colour)
     return text;
 }
 
-std::string terminalTitle(const std::vector<StatusSpan>& spans)
+std::string statusReport(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest, bool colour)
 {
-    return "\x1b]0;" + statusLineText(spans, false) + "\a";
+    std::string report = statusLineText(spans, colour) + "\n";
+    if (soonest) report += paint(withoutControls(*soonest), theme::kDim, colour) + "\n";
+    return report;
+}
+
+std::string terminalTitle(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest)
+{
+    std::string title = statusLineText(spans, false);
+    if (soonest) title += kTitleSeparator + withoutControls(*soonest);
+    return "\x1b]0;" + title + "\a";
 }
 
 } // namespace qm

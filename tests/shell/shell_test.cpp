@@ -376,9 +376,11 @@ TEST_F(ShellTest, BusyFarm_StatusLineStaysOneLineWithItsEllipsis_ItsTipHoldsEver
     for (const std::string chip : {"1234567$", " · lv1 · ", "🧺", "🍽️12", "1ok", "2run", "🐛", "🍳", "🔔1"}) {
         EXPECT_TRUE(shown.contains(QString::fromStdString(chip))) << chip << " not in " << shown.toStdString();
     }
-    EXPECT_TRUE(shown.endsWith(QString::fromStdString(quest))) << shown.toStdString();
-    // Plain text on two lines, inside the window.
-    EXPECT_EQ(shown.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(shown.contains(QString::fromStdString(quest + "\n"))) << shown.toStdString();
+    // Then the soonest thing to become ready: the dish, before the carrot slowed by its pests.
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nnext: 🥣 Field fodder · burner 1 in 1m"))) << shown.toStdString();
+    // Plain text on three lines, inside the window.
+    EXPECT_EQ(shown.count(QLatin1Char('\n')), 2);
     EXPECT_EQ(bubble->findChild<QQuickItem*>(QStringLiteral("gameTipText"))->property("textFormat").toInt(),
               Qt::PlainText);
     const QRectF drawn = bubble->mapRectToScene(QRectF{0, 0, bubble->width(), bubble->height()});

@@ -234,15 +234,20 @@ TEST_F(SpokenEventsTest, TheWorld_SpokenUntilMuted_AnswersStillSpoken)
     EXPECT_EQ(spoken()[2], answerSince(revision));
 }
 
-TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLineInWords_ExpandedAndFolded)
+TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLineInWords_AndTheSoonestThing_ExpandedAndFolded)
 {
     showWindow();
+    GameState& state = m_controller->state();
+    state.slots[0] = PlotSlot::plant("loam", "fresh", 0, "clover", m_clock.nowMs() - 50'000);
+    m_controller->tick();
+    settle();
     m_events->heard.clear();
     const std::string status =
         QAccessible::queryAccessibleInterface(item("statusLine"))->text(QAccessible::Name).toStdString();
     ASSERT_TRUE(m_controller->state().quest.has_value());
     const std::string need = std::to_string(m_controller->state().quest->need);
-    EXPECT_EQ(status, "Clear, balance 28$, level 1, selected: Grass ×6\n9 crops in stock, quest 0 of " + need);
+    EXPECT_EQ(status, "Clear, balance 28$, level 1, selected: Grass ×6\n9 crops in stock, quest 0 of " + need +
+                          "\nnext: ☘️ Clover @1 in 24s");
 
     pressSayStatus();
     EXPECT_EQ(spoken(), std::vector<std::string>{status});

@@ -72,6 +72,7 @@ public:
     void startDrag() override { calls.emplace_back("drag"); }
     void quit() override { calls.emplace_back("quit"); }
     void hide() override { calls.emplace_back("hide"); }
+    void show() override { calls.emplace_back("show"); }
 
     std::vector<std::string> calls{};
 };

@@ -107,7 +107,7 @@ void ShellState::follow()
     texts = assignChanged(m_quitName, qtString(m("ui_title_quit"))) || texts;
     if (texts) Q_EMIT textsChanged();
 
-    m_status.show(controller.statusChipSpans());
+    m_status.show(controller.statusChipSpans(), controller.soonestReadyTip());
 }
 
 } // namespace qm

@@ -36,7 +36,7 @@ QHash<int, QByteArray> StatusLineModel::roleNames() const
     return {{TextRole, "piece"}, {ColourRole, "colour"}, {MediumRole, "medium"}, {EmojiRole, "emoji"}};
 }
 
-void StatusLineModel::show(const std::vector<StatusSpan>& spans)
+void StatusLineModel::show(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest)
 {
     std::vector<StatusPiece> pieces;
     for (const StatusSpan& span : spans) {
@@ -62,11 +62,14 @@ void StatusLineModel::show(const std::vector<StatusSpan>& spans)
         endRemoveRows();
     }
 
-    if (const QString tip = QString::fromStdString(statusTip(spans)); tip != m_tip) {
+    // The soonest thing to become ready closes both the tip and what is said.
+    const std::string next = soonest ? "
+" + *soonest : std::string{};
+    if (const QString tip = QString::fromStdString(statusTip(spans) + next); tip != m_tip) {
         m_tip = tip;
         Q_EMIT tipChanged();
     }
-    if (const QString said = QString::fromStdString(statusSaid(spans)); said != m_said) {
+    if (const QString said = QString::fromStdString(statusSaid(spans) + next); said != m_said) {
         m_said = said;
         Q_EMIT saidChanged();
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ public:
     [[nodiscard]] QString tip() const { return m_tip; }
     [[nodiscard]] QString said() const { return m_said; }
 
-    void show(const std::vector<StatusSpan>& spans);
+    // The line's pieces, and its tip: the whole line, then the soonest thing
+    // to become ready when there is one.
+    void show(const std::vector<StatusSpan>& spans, const std::optional<std::string>& soonest = std::nullopt);
 
 Q_SIGNALS:
     void tipChanged();
