@@ -3,6 +3,7 @@
 #include "ui/qt_string.h"
 
 #include <QDBusMessage>
+#include <QtGlobal>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QMetaObject>
@@ -36,6 +37,12 @@ DbusNotifier::DbusNotifier(std::function<bool()> inSight, std::function<void()> 
         m_bus.connect(QString{}, QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
                       QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
     }
+}
+
+QDBusConnection DbusNotifier::sessionBusIfRunning()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return QDBusConnection{QStringLiteral("quillmoss-no-bus")};
+    return QDBusConnection::sessionBus();
 }
 
 bool DbusNotifier::windowInSight() const

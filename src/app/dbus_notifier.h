@@ -23,7 +23,12 @@ public:
     // `inSight` tells whether the player has the window in sight; `bringBack`
     // shows the window again.
     DbusNotifier(std::function<bool()> inSight, std::function<void()> bringBack,
-                 QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+                 QDBusConnection bus = sessionBusIfRunning(), QObject* parent = nullptr);
+
+    // The session bus when the desktop runs one, else no bus. Asking for the
+    // session bus where none runs would have D-Bus start one of its own, left
+    // running after the game ends.
+    [[nodiscard]] static QDBusConnection sessionBusIfRunning();
 
     [[nodiscard]] bool windowInSight() const override;
     void show(const DesktopNotice& notice, std::function<void(bool answered)> answered) override;
