@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ protected:
         test::SeededRandom random{3};
         GameState state = createDefaultState(test::kStoreNow, random);
         state.credits = 777;
+        // Last seen a moment ago: a start finds no absence to catch up on and save.
+        state.lastActiveAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
         fs::create_directories(supportDir());
         writeText(saveFile(), nlohmann::ordered_json{{"game-state", serializeGameState(state)}}.dump(2));
     }
