@@ -129,10 +129,12 @@ TEST_F(GameControllerTest, Boot_NothingKept_NoSaveIsHeld_TheHostIsNotTold)
 }
 
 // A save from before crops took their case form keeps its label; one in the other language is put in Polish.
-TEST_F(GameControllerTest, Boot_KeptQuestLabel_KeepsItsTextInItsOwnLanguage)
+// A start writes the quest's label anew in the current language, so a label
+// kept from before crops took the form the verb wants reads right again.
+TEST_F(GameControllerTest, Boot_KeptQuestLabel_IsWrittenAnewInTheCurrentLanguage)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"Zbierz Trawa 8×", "Zbierz Trawa 8×"},
+        {"Zbierz Trawa 8×", "Zbierz Trawę 8×"},
         {"Harvest Grass 8×", "Zbierz Trawę 8×"},
         {"Zbierz Trawę 8×", "Zbierz Trawę 8×"},
     };

@@ -99,16 +99,6 @@ void relocalizeQuest(GameState& state)
     quest.label = questLabelFor(quest.type, quest.need, quest.plantId);
 }
 
-void relocalizeKeptQuest(GameState& state)
-{
-    if (!state.quest) return;
-    const QuestState& quest = *state.quest;
-    // Written before the crop took the form its verb wants ("Zbierz Trawa 8×"): this language's all the same.
-    const std::string asNamed = L10n::m().questLabel(quest.type, quest.need, plantName(quest.plantId.value_or("")));
-    if (quest.label == asNamed) return;
-    relocalizeQuest(state);
-}
-
 QuestState rollQuest(GameState& state, std::int64_t now, Random& random)
 {
     ensureFarmXp(state);

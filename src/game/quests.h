@@ -34,9 +34,6 @@ namespace qm {
                                         const std::optional<std::string>& plantId);
 // Rewrites the active quest's label in the current language.
 void relocalizeQuest(GameState& state);
-// The same at a start: a label the save kept in the current language keeps its
-// text, also one written before crops were named as the verb wants.
-void relocalizeKeptQuest(GameState& state);
 
 // Draws a quest (one whole-number draw), scales it to the level and makes it
 // the active one; clears any cooldown.

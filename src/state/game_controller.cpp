@@ -113,7 +113,7 @@ bool GameController::logBootLines()
 
     const WeatherDef& weather = weatherInfo(state, now);
     const std::optional<QuestState> quest = ensureQuest(state, now, *m_random);
-    relocalizeKeptQuest(state);
+    relocalizeQuest(state);
     if (quest) {
         m_ctx.log.log(L10n::m()("boot_status", {{"emoji", weather.emoji},
                                                 {"name", weatherName(weather.id)},
