@@ -259,7 +259,8 @@ TEST_F(SystemCommandsTest, Zoom_TooLargeForTheScreen_TakesTheLargestThatFits_Say
         L10n::setLang(c.lang);
         SystemHarness run;
         run.ctx.screenRoom = c.room;
-        cmdZoom(run.router, {c.asked});
+        const std::vector<std::string> args{c.asked};
+        cmdZoom(run.router, args);
         EXPECT_EQ(run.texts(), std::vector<std::string>{c.text});
         EXPECT_EQ(run.styles(), std::vector<std::string>{c.style});
         EXPECT_EQ(run.ctx.uiScale, c.scaleAfter);
