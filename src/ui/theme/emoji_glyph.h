@@ -11,7 +11,7 @@ namespace qm {
 // An emoji standing alone, drawn where a Text of the same font would draw it,
 // from a picture every item of the same look shares (see emojiPicture). Its
 // implicit size is the Text's; given more room, the emoji sits centred in it.
-class EmojiGlyph : public SnappedPicture {
+class EmojiGlyph : public qm::SnappedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -11,7 +11,7 @@ namespace qm {
 // pip), with an optional ring of another colour inside its edge. Drawn
 // smooth for the pixels it covers at every zoom and screen scale, on whole
 // pixels, where a rounded Rectangle would show steps and seams.
-class RoundMark : public SnappedPicture {
+class RoundMark : public qm::SnappedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

@@ -14,7 +14,8 @@ namespace qm {
 // the screen's ratio times the window's zoom, and set on whole device pixels.
 // Drawn again when that scale changes, placed again whenever the window or the
 // item moves, so a zoom, a fold or a new layout never leaves it blurred or
-// shifted.
+// shifted. Pictures name it qm::SnappedPicture in full, as adapters name their
+// base: Qt 6.4's type registrar finds a base for QML's tools only that way.
 class SnappedPicture : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
