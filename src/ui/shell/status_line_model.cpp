@@ -63,8 +63,7 @@ void StatusLineModel::show(const std::vector<StatusSpan>& spans, const std::opti
     }
 
     // The soonest thing to become ready closes both the tip and what is said.
-    const std::string next = soonest ? "
-" + *soonest : std::string{};
+    const std::string next = soonest ? "\n" + *soonest : std::string{};
     if (const QString tip = QString::fromStdString(statusTip(spans) + next); tip != m_tip) {
         m_tip = tip;
         Q_EMIT tipChanged();
