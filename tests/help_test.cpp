@@ -261,7 +261,7 @@ TEST_F(HelpTest, PolishKeysAndCommands_SayTheStockAndTheWorldsEventsInTheGamesWo
     for (const auto& [at, text] : lines) EXPECT_EQ(keys[at], (HelpLine{text, "dim"})) << at;
 
     const HelpPage cmds = page(AppLang::pl, "cmds");
-    ASSERT_EQ(cmds.size(), 11u);
+    ASSERT_EQ(cmds.size(), 13u);
     EXPECT_EQ(cmds[9], (HelpLine{"mowa:       mute on|off · czytnik ekranu w oknie pomija zdarzenia świata gry", "dim"}));
     EXPECT_EQ(page(AppLang::pl, "soil")[4],
               (HelpLine{"rodzaje gleby się różnią — jedne przyspieszają wzrost, inne dają większy plon, jeszcze inne "

@@ -246,7 +246,7 @@ TEST_F(SpokenEventsTest, CtrlShiftS_SpeaksTheWholeStatusLineInWords_AndTheSoones
         QAccessible::queryAccessibleInterface(item("statusLine"))->text(QAccessible::Name).toStdString();
     ASSERT_TRUE(m_controller->state().quest.has_value());
     const std::string need = std::to_string(m_controller->state().quest->need);
-    EXPECT_EQ(status, "Clear, balance 28$, level 1, selected: Grass ×6\n9 crops in stock, quest 0 of " + need +
+    EXPECT_EQ(status, "Clear, balance 28$, level 1, selected: Grass ×6\n9 crops in stock, 1 growing, quest 0 of " + need +
                           "\nnext: ☘️ Clover @1 in 24s");
 
     pressSayStatus();
@@ -304,7 +304,8 @@ TEST_F(SpokenEventsTest, CtrlShiftS_InPolish_SaysTheChipsWithNumbersThatAgree)
     ASSERT_FALSE(spoken().empty());
     // The crop planted last stays chosen.
     EXPECT_EQ(spoken().back(),
-              "Pogodnie, saldo 28$, poziom 1, wybrano: Koniczyna ×1\n6 roślin w zapasie, 3 rosną, zadanie 0 z " + need);
+              "Pogodnie, saldo 28$, poziom 1, wybrano: Koniczyna ×1\n6 roślin w zapasie, 3 rosną, zadanie 0 z " + need +
+                  "\ndalej: 🌱 Trawa @3 za 55s");
     const QString drawn = item("statusLine")->property("spans").value<QObject*>()->property("tip").toString();
     EXPECT_TRUE(drawn.contains(QStringLiteral("3ros"))) << drawn.toStdString();
     m_controller->runCommand("lang en");

@@ -71,9 +71,11 @@ def listen(event):
         if event.detail1 == 1 and said:
             heard.events.append({"kind": "said", "said": said})
     elif role == pyatspi.ROLE_TEXT and kind.startswith("object:text-changed:insert"):
-        heard.events.append({"kind": "insert", "at": event.detail1, "length": event.detail2, "text": event.any_data})
+        heard.events.append({"kind": "insert", "at": event.detail1, "length": event.detail2, "text": event.any_data,
+                             "source": event.source.name})
     elif role == pyatspi.ROLE_TEXT and kind.startswith("object:text-changed:delete"):
-        heard.events.append({"kind": "delete", "at": event.detail1, "length": event.detail2, "text": event.any_data})
+        heard.events.append({"kind": "delete", "at": event.detail1, "length": event.detail2, "text": event.any_data,
+                             "source": event.source.name})
     elif role == pyatspi.ROLE_TEXT and kind.startswith("object:text-caret-moved"):
         heard.events.append({"kind": "caret", "at": event.detail1})
     elif kind.startswith("object:state-changed:focused") and event.detail1 == 1:
@@ -301,8 +303,9 @@ window.type("clear")
 wait_for("the log to be cleared", lambda: heard.of("delete")[-1:] and window.log.queryText().characterCount == 0)
 run_command(window, "garden")
 since_clear = heard.events[mark_events:]
-deletes = [e for e in since_clear if e["kind"] == "delete"]
-inserts = [e for e in since_clear if e["kind"] == "insert"]
+# The log's own changes: the command field empties itself after each command.
+deletes = [e for e in since_clear if e["kind"] == "delete" and e["source"] == "STDOUT"]
+inserts = [e for e in since_clear if e["kind"] == "insert" and e["source"] == "STDOUT"]
 if len(deletes) != 1 or deletes[0]["at"] != 0 or deletes[0]["length"] < text_before:
     fail("a clear was told as %s (the log held %d characters)" % (deletes, text_before))
 if [(e["at"], e["text"]) for e in inserts] != [(0, "$ garden\ngarden view")]:
