@@ -103,39 +103,11 @@ void addEmptyField(std::vector<GameLogLine>& lines, const GameState& state)
     lines.push_back(withCommand(L10n::m()("next_field_empty"), command, "system"));
 }
 
-// One line of what comes: one event, or crops of one kind whose shown time is the same.
-struct Coming {
-    std::string dur;
-    std::string text{};
-    // For crops: their kind and plots.
-    std::optional<std::string> plantId{};
-    std::vector<std::int64_t> plots{};
-};
-
 void addComing(std::vector<GameLogLine>& lines, const GameState& state, const std::vector<UpcomingEvent>& events,
                std::int64_t now)
 {
-    std::vector<Coming> coming;
-    for (const UpcomingEvent& event : events) {
-        if (event.at <= now) continue;
-        std::string dur = formatLongDur(static_cast<double>(event.at) - static_cast<double>(now));
-        if (event.kind != UpcomingKind::crop) {
-            coming.push_back({std::move(dur), upcomingWhat(state, event)});
-            continue;
-        }
-        const std::string plantId = plotOf(state, event.index).plantId.value_or("");
-        const auto wave = std::find_if(coming.begin(), coming.end(),
-                                       [&](const Coming& c) { return c.plantId == plantId && c.dur == dur; });
-        if (wave != coming.end()) {
-            wave->plots.push_back(event.index);
-        } else {
-            coming.push_back({std::move(dur), {}, plantId, {event.index}});
-        }
-    }
-    for (Coming& line : coming) {
-        std::sort(line.plots.begin(), line.plots.end());
-        const std::string what = line.plantId ? cropPlotsText(state, line.plots) : line.text;
-        lines.push_back({L10n::m()("next_in", {{"what", what}, {"dur", line.dur}}), "dim"});
+    for (const ComingWave& wave : comingWaves(state, events, now)) {
+        lines.push_back({L10n::m()("next_in", {{"what", waveWhat(state, wave)}, {"dur", wave.wait}}), "dim"});
     }
 }
 

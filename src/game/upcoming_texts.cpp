@@ -2,6 +2,7 @@
 
 #include "config/plants.h"
 #include "config/recipes.h"
+#include "game/slot_args.h"
 #include "game/weather_forecast.h"
 #include "l10n/catalog.h"
 #include "l10n/joined.h"
@@ -72,6 +73,38 @@ std::string upcomingWhat(const GameState& state, const UpcomingEvent& event)
         break;
     }
     return cropPlotsText(state, {event.index});
+}
+
+std::vector<ComingWave> comingWaves(const GameState& state, const std::vector<UpcomingEvent>& events,
+                                    std::int64_t now)
+{
+    const auto cropOf = [&state](const UpcomingEvent& event) {
+        return state.slots[static_cast<std::size_t>(event.index)].plantId;
+    };
+    std::vector<ComingWave> waves;
+    for (const UpcomingEvent& event : events) {
+        if (event.at <= now) continue;
+        std::string wait = formatLongDur(static_cast<double>(event.at) - static_cast<double>(now));
+        if (event.kind != UpcomingKind::crop) {
+            waves.push_back({event, std::move(wait)});
+            continue;
+        }
+        const auto wave = std::find_if(waves.begin(), waves.end(), [&](const ComingWave& w) {
+            return w.first.kind == UpcomingKind::crop && cropOf(w.first) == cropOf(event) && w.wait == wait;
+        });
+        if (wave != waves.end()) {
+            wave->plots.push_back(event.index);
+        } else {
+            waves.push_back({event, std::move(wait), {event.index}});
+        }
+    }
+    for (ComingWave& wave : waves) std::sort(wave.plots.begin(), wave.plots.end());
+    return waves;
+}
+
+std::string waveWhat(const GameState& state, const ComingWave& wave)
+{
+    return wave.first.kind == UpcomingKind::crop ? cropPlotsText(state, wave.plots) : upcomingWhat(state, wave.first);
 }
 
 } // namespace qm

@@ -27,4 +27,20 @@ namespace qm {
 // guess, "❓" without one), or a crop with its plot.
 [[nodiscard]] std::string upcomingWhat(const GameState& state, const UpcomingEvent& event);
 
+// One line of what is still to come: one event, or crops of one kind whose
+// wait reads the same, their plots together. `first` is the earliest of them.
+struct ComingWave {
+    UpcomingEvent first;
+    // The wait as shown ("1m23s", "2d3h").
+    std::string wait;
+    // For crops: the plots, in order.
+    std::vector<std::int64_t> plots{};
+};
+
+// The events after `now`, in waves, soonest first.
+[[nodiscard]] std::vector<ComingWave> comingWaves(const GameState& state, const std::vector<UpcomingEvent>& events,
+                                                  std::int64_t now);
+// A wave in words: its crops with their plots, or its one event.
+[[nodiscard]] std::string waveWhat(const GameState& state, const ComingWave& wave);
+
 } // namespace qm

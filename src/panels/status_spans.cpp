@@ -158,28 +158,15 @@ std::optional<std::string> soonestReadyLine(const GameState& state, const std::v
 {
     const std::optional<UpcomingEvent> soonest = soonestReady(events, now);
     if (!soonest) return std::nullopt;
-    const auto waitFor = [now](const UpcomingEvent& event) {
-        return formatLongDur(static_cast<double>(event.at) - static_cast<double>(now));
-    };
-    const std::string dur = waitFor(*soonest);
-    std::string what;
-    if (soonest->kind != UpcomingKind::crop) {
-        what = upcomingWhat(state, *soonest);
-    } else {
-        const auto cropOf = [&state](const UpcomingEvent& event) {
-            return state.slots[static_cast<std::size_t>(event.index)].plantId;
-        };
-        std::vector<std::int64_t> plots;
-        for (const UpcomingEvent& event : events) {
-            if (event.kind == UpcomingKind::crop && event.at > now && cropOf(event) == cropOf(*soonest)
-                && waitFor(event) == dur) {
-                plots.push_back(event.index);
-            }
-        }
-        std::sort(plots.begin(), plots.end());
-        what = cropPlotsText(state, plots);
+    // Its wave: crops of its kind due within the same shown wait come with it.
+    for (const ComingWave& wave : comingWaves(state, events, now)) {
+        const bool holds = wave.first.kind == soonest->kind &&
+                           (soonest->kind == UpcomingKind::crop
+                                ? std::find(wave.plots.begin(), wave.plots.end(), soonest->index) != wave.plots.end()
+                                : wave.first.index == soonest->index);
+        if (holds) return L10n::m()("ui_status_next", {{"what", waveWhat(state, wave)}, {"dur", wave.wait}});
     }
-    return L10n::m()("ui_status_next", {{"what", what}, {"dur", dur}});
+    return std::nullopt;
 }
 
 std::string untilQuest(const GameState& state, std::int64_t now)
