@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -137,12 +136,11 @@ TEST_F(AwaySummary, AbsenceOverADay_ReadsInDaysAndHours_InBothLanguages)
 
 class AwayAtBoot : public test::GameControllerTest {
 protected:
-    void writeSaveLastActive(std::int64_t awayMs, const std::function<void(GameState&)>& more = {})
+    void writeSaveLastActive(std::int64_t awayMs)
     {
         GameState state = test::seededNewGame(3, test::kStoreNow - awayMs);
         state.slots[0] = test::plantPlot("grass", test::kStoreNow - 10 * kHour);
         state.lastActiveAt = test::kStoreNow - awayMs;
-        if (more) more(state);
         std::filesystem::create_directories(supportDir());
         test::writeText(saveFile(), nlohmann::ordered_json{{"game-state", serializeGameState(state)}}.dump());
     }
@@ -191,31 +189,6 @@ TEST_F(AwayAtBoot, BackAfterFourHundredDays_TheLineSaysDaysAndHours_InBothLangua
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end()) << c.locale << ": " << texts.back();
         m_controller.reset();
     }
-}
-
-TEST_F(AwayAtBoot, StartTooShortForABeat_TheNextStartIsNotGreetedAgain_AndTheAbsenceCostsNoReputation)
-{
-    constexpr std::int64_t away = 15 * 24 * kHour;
-    writeSaveLastActive(away, [](GameState& state) {
-        state.kitchenRep = 40;
-        // Her patience ran out while the farm stood empty.
-        state.kitchen.counter.customers = {Customer{"c-Oat", "🧔", "Oat", "fodder", 1, 10, test::kStoreNow - away,
-                                                    test::kStoreNow - away + kHour}};
-    });
-    bootNewGame();
-    const std::vector<std::string> first = bootTexts();
-    EXPECT_NE(std::find(first.begin(), first.end(), "⏳ back after 15d0h · ready to harvest: 1"), first.end());
-    EXPECT_NE(std::find(first.begin(), first.end(), "1 left while away — no reputation loss (offline > 4h)"),
-              first.end());
-    // The game ends before the world clock's first beat.
-    EXPECT_FALSE(m_controller->settleSaves().has_value());
-    m_controller.reset();
-    EXPECT_EQ(savedState()["lastActiveAt"], test::kStoreNow);
-    EXPECT_EQ(savedState()["kitchenRep"], 40);
-
-    m_clock.advance(60000);
-    bootNewGame();
-    for (const std::string& text : bootTexts()) EXPECT_EQ(text.find("⏳"), std::string::npos) << text;
 }
 
 TEST_F(AwayAtBoot, NewGameOrShortAbsence_NoLine)

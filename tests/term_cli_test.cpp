@@ -258,28 +258,6 @@ TEST_F(TermCli, Inv_PrintsTheInventoryOnce)
     }
 }
 
-// A start shorter than the world clock's first beat still tells the save the
-// player was back: the next start, a moment later, does not greet them again.
-TEST_F(TermCli, PipedStartShorterThanABeat_TheNextStartDoesNotSayBackAfterAgain)
-{
-    constexpr std::int64_t fifteenDays = 15LL * 24 * 60 * 60 * 1000;
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    SystemRandom random;
-    GameState state = createDefaultState(now - fifteenDays, random);
-    state.lastActiveAt = now - fifteenDays;
-    writeSave(state);
-
-    const TermRun first = play({"stats"});
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_NE(first.out.find("⏳ back after 15d0h"), std::string::npos) << first.out;
-
-    const TermRun second = play({"stats"});
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out.find("⏳"), std::string::npos) << second.out;
-}
-
 // A save from a newer game holds a crop this build does not know: the garden
 // prints "?" on its plot, and the game saved afterwards still holds it.
 TEST_F(TermCli, SavedUnknownCrop_PrintedAsAQuestionMark_AndKeptThroughTheNextSave)

@@ -53,16 +53,10 @@ GameBoot GameController::boot(BootPorts ports)
     controller->m_ports.timer.start([raw = controller.get()] { raw->tick(); });
     controller->m_ports.shell.setOverlaySize(true, 100);
     controller->m_ports.shell.setAlwaysOnTop(false);
-    const bool back = controller->logBootLines();
+    controller->logBootLines();
     // What ripened or finished while the game was closed the away line tells, not the ripening line.
     static_cast<void>(controller->m_readyWatch.newlyReady(controller->m_ctx.state, controller->upcoming(),
                                                           controller->m_ctx.clock()));
-    if (back) {
-        // Back after a while: the world catches up at once, not a beat later,
-        // and the save learns the player was here, however short this start.
-        static_cast<void>(controller->beatWorld());
-        static_cast<void>(controller->m_store->saveGameState(controller->m_ctx.state));
-    }
     controller->recordNews(0, NewsOrigin::start);
     controller->watchSaving();
     if (controller->m_ports.checkForUpdate) controller->checkForUpdate();
@@ -105,7 +99,7 @@ void GameController::installHooks()
     m_ctx.onNotify = [this] { static_cast<void>(saveNotifyReadyToStore(*m_store, m_ctx.notifyReady)); };
 }
 
-bool GameController::logBootLines()
+void GameController::logBootLines()
 {
     const std::int64_t now = m_ctx.clock();
     GameState& state = m_ctx.state;
@@ -130,9 +124,7 @@ bool GameController::logBootLines()
         m_ctx.log.log(move->text, move->warning ? "warning" : "system");
     }
     if (m_unkept) m_ctx.log.log(L10n::m()("boot_save_unkept", {{"why", saveProblemText(*m_unkept)}}), "warning");
-    const std::optional<std::string> away = awaySummaryLine(state, now, *m_random);
-    if (away) m_ctx.log.log(*away, "system");
-    return away.has_value();
+    if (const std::optional<std::string> away = awaySummaryLine(state, now, *m_random)) m_ctx.log.log(*away, "system");
 }
 
 void GameController::watchSaving()

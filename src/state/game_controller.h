@@ -153,8 +153,7 @@ private:
                    CommandContext ctx, SaveOutcome unkept, SaveMove move);
 
     void installHooks();
-    // True when they told a player back after a while what waits.
-    bool logBootLines();
+    void logBootLines();
     // The world's step at this moment, its lines logged; true when there were any.
     bool beatWorld();
     void watchSaving();

@@ -220,12 +220,6 @@ std::optional<std::string> SoakPlay::restart()
     ++m_restarts;
 
     if (L10n::lang() != langBefore) return "the restart changed the language";
-    // A start that greets the player back catches the world up and saves at
-    // once: what the game holds then is what it wrote.
-    if (const SaveOutcome unsaved = m_controller->settleSaves()) {
-        return "the saves did not reach the disk: " + saveProblemText(*unsaved);
-    }
-    if (std::optional<std::string> unreadable = readSave(onDisk)) return unreadable;
     const QuietSplit before = splitQuietBeats(played);
     const QuietSplit saved = splitQuietBeats(onDisk);
     const QuietSplit after = splitQuietBeats(serializeGameState(m_controller->state()));
